@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs a command inside a private test session: its own Xvfb display, its own D-Bus system and
+# session buses, and temporary XDG folders, so no test touches the user's desktop or files.
+set -euo pipefail
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tetherling-session.XXXXXX")
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+bus_config() {
+    cat <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>$1</type>
+  <listen>unix:path=$work/$1_bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+}
+for bus in system session; do
+    bus_config "$bus" > "$work/$bus.conf"
+    dbus-daemon --config-file="$work/$bus.conf" --nofork --nopidfile >/dev/null 2>&1 &
+    pids+=($!)
+done
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/system_bus"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session_bus"
+
+display=""
+for n in $(seq 90 140); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    display=":$n"
+    break
+done
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+
+mkdir -p "$work/config" "$work/cache" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+export QSG_RENDER_LOOP=basic
+
+for _ in $(seq 100); do
+    [[ -S "$work/system_bus" && -S "$work/session_bus" && -e "/tmp/.X11-unix/X${display#:}" ]] && break
+    sleep 0.05
+done
+
+"$@"

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "memory/MessageHistory.h"
+
+#include "memory/Clock.h"
+#include "memory/PreferenceStore.h"
+#include "memory/RandomSource.h"
+
+#include <algorithm>
+#include <limits>
+
+MessageHistory::MessageHistory(PreferenceStore& defaults, const Clock& clock, RandomSource& random)
+    : m_defaults(defaults)
+    , m_clock(clock)
+    , m_random(random)
+{
+}
+
+MessageHistory& MessageHistory::shared()
+{
+    static MessageHistory history(
+        PreferenceStore::standard(), Clock::system(), RandomSource::system());
+    return history;
+}
+
+QString MessageHistory::seenKey(MessageBracket bracket)
+{
+    return seenKeyPrefix + bracketName(bracket);
+}
+
+QSet<QString> MessageHistory::seenMessages(MessageBracket bracket) const
+{
+    const QStringList seen = m_defaults.stringArrayForKey(seenKey(bracket)).value_or(QStringList());
+    return QSet<QString>(seen.cbegin(), seen.cend());
+}
+
+void MessageHistory::markSeen(const QString& text, MessageBracket bracket)
+{
+    QSet<QString> seen = seenMessages(bracket);
+    seen.insert(text);
+    m_defaults.setStringArray(seenKey(bracket), QStringList(seen.cbegin(), seen.cend()));
+}
+
+std::optional<TaggedMessage> MessageHistory::pickMessage(
+    const QList<TaggedMessage>& candidates, MessageBracket bracket)
+{
+    const QSet<QString> seen = seenMessages(bracket);
+    QList<TaggedMessage> unseen;
+    std::copy_if(candidates.cbegin(), candidates.cend(), std::back_inserter(unseen),
+        [&seen](const TaggedMessage& message) { return !seen.contains(message.text); });
+    if (!unseen.isEmpty())
+        return unseen.at(m_random.index(unseen.size()));
+
+    m_defaults.removeObjectForKey(seenKey(bracket));
+    if (candidates.isEmpty())
+        return std::nullopt;
+    return candidates.at(m_random.index(candidates.size()));
+}
+
+void MessageHistory::recordEvent(
+    const QString& text, MessageBracket bracket, double durationSeconds)
+{
+    QList<HistoryEvent> history = loadHistory();
+    history.prepend(
+        {QUuid::createUuid(), m_clock.now(), durationSeconds, text, bracketName(bracket)});
+    if (history.size() > maxEvents)
+        history.resize(maxEvents);
+    saveHistory(history);
+}
+
+QList<HistoryEvent> MessageHistory::loadHistory() const
+{
+    const std::optional<QByteArray> data = m_defaults.dataForKey(historyKey);
+    if (!data)
+        return {};
+    return decodeHistory(*data).value_or(QList<HistoryEvent>());
+}
+
+void MessageHistory::saveHistory(const QList<HistoryEvent>& events)
+{
+    m_defaults.setData(historyKey, encodeHistory(events));
+}
+
+qint64 MessageHistory::currentWarmth() const
+{
+    return m_defaults.integerForKey(warmthKey);
+}
+
+void MessageHistory::adjustWarmth(qint64 delta)
+{
+    // A hand-edited score near the 64-bit limit must not overflow before it is clamped.
+    qint64 sum = 0;
+    if (__builtin_add_overflow(currentWarmth(), delta, &sum))
+        sum = delta > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    m_defaults.setInteger(warmthKey, std::clamp(sum, minWarmth, maxWarmth));
+}

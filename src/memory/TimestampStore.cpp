@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "memory/TimestampStore.h"
+
+#include "memory/Clock.h"
+#include "memory/PreferenceStore.h"
+
+#include <algorithm>
+
+TimestampStore::TimestampStore(PreferenceStore& defaults, const Clock& clock)
+    : m_defaults(defaults)
+    , m_clock(clock)
+{
+}
+
+TimestampStore& TimestampStore::shared()
+{
+    static TimestampStore store(PreferenceStore::standard(), Clock::system());
+    return store;
+}
+
+void TimestampStore::saveSleepTime()
+{
+    m_defaults.setDouble(sleepTimeKey, m_clock.now());
+}
+
+double TimestampStore::durationSinceSleep() const
+{
+    const double stored = m_defaults.doubleForKey(sleepTimeKey);
+    if (!(stored > 0))
+        return 0.0;
+    const double elapsed = m_clock.now() - stored;
+    if (elapsed < 0)
+        return -1.0;
+    return std::min(elapsed, maxDuration);
+}

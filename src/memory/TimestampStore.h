@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class Clock;
+class PreferenceStore;
+
+// Remembers when the computer last went to sleep ("lastSleepTimestamp", seconds since 1970),
+// so the absence can be measured at the wake, even across a restart of the app.
+class TimestampStore
+{
+public:
+    static inline const QString sleepTimeKey = QStringLiteral("lastSleepTimestamp");
+    static constexpr double maxDuration = 31536000.0; // 365 days
+
+    // The collaborators must outlive the store.
+    TimestampStore(PreferenceStore& defaults, const Clock& clock);
+
+    static TimestampStore& shared();
+
+    // Stores the current time, replacing the previous one.
+    void saveSleepTime();
+
+    // Seconds since the stored sleep, at most one year; 0.0 when none is stored (absent, zero
+    // or negative); exactly -1.0 when the stored time lies in the future. Never clears it.
+    double durationSinceSleep() const;
+
+private:
+    PreferenceStore& m_defaults;
+    const Clock& m_clock;
+};

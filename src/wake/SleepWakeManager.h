@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Clock;
+class SessionEvents;
+class TimestampStore;
+
+// Turns the session's six sleep-related events into a stored sleep time (at every sleep,
+// display sleep or lock) and one wake report (at every wake, display wake or unlock), with the
+// kind of wake and the absence in seconds. Wakes within two seconds of the last accepted one
+// are dropped, measured on the steady clock so that a clock set back cannot silence the
+// monitor. Everything runs on the main thread.
+class SleepWakeManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class WakeSource { systemSleep = 0, displaySleep = 1, screenLock = 2 };
+    using WakeCallback = std::function<void(WakeSource source, double durationSeconds)>;
+
+    static constexpr double mergeWindowSeconds = 2.0;
+
+    // `events` may be null (no session events at all). The store and clock must outlive it.
+    SleepWakeManager(TimestampStore& timestamps, const Clock& clock,
+        std::unique_ptr<SessionEvents> events, QObject* parent = nullptr);
+    ~SleepWakeManager() override;
+
+    // The process's monitor over the standard timestamp store, clock and session events.
+    static SleepWakeManager& shared();
+
+    // Whom to tell about an accepted wake; set once at launch, before startObserving().
+    WakeCallback onWake;
+
+    void startObserving();
+    void stopObserving();
+
+    // Whether the session is locked now, as far as the session events can tell.
+    bool isSessionLocked() const;
+
+    void reportWake(WakeSource source);
+
+    // The handlers, one per session event, named after the notifications they stand for.
+    void systemWillSleep();
+    void systemDidWake();
+    void screensDidSleep();
+    void screensDidWake();
+    void screenLocked();
+    void screenUnlocked();
+
+Q_SIGNALS:
+    // Every system resume, merged or not: views that show stored state reload on it.
+    void systemWoke();
+    // The merged lock state changed.
+    void sessionLockChanged(bool locked);
+
+private:
+    TimestampStore& m_timestamps;
+    const Clock& m_clock;
+    std::unique_ptr<SessionEvents> m_events;
+    // Steady-clock reading of the last accepted wake; none before the first.
+    std::optional<double> m_lastWakeTime;
+};

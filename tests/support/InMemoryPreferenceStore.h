@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "memory/PreferenceStore.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+// A PreferenceStore that keeps its values in memory, with the same conversions as the file.
+// `reads` records every key read, so a test can tell what a rule looked at.
+class InMemoryPreferenceStore final : public PreferenceStore
+{
+    Q_OBJECT
+
+public:
+    using PreferenceStore::PreferenceStore;
+
+    // Stores a raw JSON value, as a hand-edited file would hold it.
+    void setRaw(const QString& key, const QJsonValue& value);
+
+    mutable QStringList reads;
+
+protected:
+    QJsonValue storedValue(const QString& key) const override;
+    bool store(const QString& key, const QJsonValue& value) override;
+
+private:
+    QJsonObject m_values;
+};
