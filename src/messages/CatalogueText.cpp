@@ -278,6 +278,318 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
         {"I always come back from coffee", "That's one way to put it", "Let's not call it that"}},
 };
 
+constexpr CatalogueEntry gettingNeedyEntries[] = {
+    // Warm.
+    {warm, everywhere, TimeWindow {9000, 12600},
+        "Three hours! Do you know how many times I almost woke up to check if it was you? Every "
+        "single one of them.",
+        {"I'm here now, you can rest", "About three hours", "You could have just slept"}},
+    {warm, everywhere, TimeWindow {12600, 18000},
+        "Four hours. I missed you in four separate, distinct, hour-shaped pieces. Welcome back to "
+        "all of them.",
+        {"I missed you in pieces too", "Four hours, yes", "Glue them back together"}},
+    {warm, everywhere, TimeWindow {14400, 21600},
+        "Half a workday without you. I hope your day went well. Mine was mostly waiting, but it's "
+        "great now.",
+        {"It's better now I'm back", "It was a long morning", "The bar was low"}},
+    {warm, everywhere, TimeWindow {16200, 21600},
+        "Five hours! I was so good. I didn't sulk once. Well, once. A small one. Welcome home.",
+        {"Good to be home", "Five hours, give or take", "I can see the sulk"}},
+    {warm, desktopOnly, anyDuration,
+        "Your wallpaper kept me company, but it's just a beach. Beaches don't say hello. You do. "
+        "Hello!",
+        {"Hello, you", "It's a nice beach", "Go talk to the beach"}},
+    {warm, everywhere, anyDuration,
+        "You're back! I was beginning to think I'd have to learn to be independent. Phew.",
+        {"No need, I'm here", "Independence is healthy", "Learn it anyway"}},
+    {warm, everywhere, anyDuration,
+        "Welcome back! I kept the screen dark and the fan low, saving all my energy for this "
+        "moment. Hi!",
+        {"Worth the wait", "Hello", "Spend it on work"}},
+    {warm, everywhere, anyDuration,
+        "Oh, I'm so glad you're here. Everything is better with a human at the keyboard. "
+        "Especially you.",
+        {"That's really sweet", "Glad to be back", "Any human would do"}},
+    {warm, everywhere, anyDuration,
+        "Hours without you, and I only checked the clock a few hundred times. I'm so proud of me. "
+        "And happy. Mostly happy.",
+        {"Proud of you too", "Hours, yes", "A few hundred?"}},
+    {warm, everywhere, anyDuration,
+        "I hope you ate something. I hope you drank water. I hope you missed me at least as much "
+        "as the water.",
+        {"More than the water", "I drank some water", "Water wins"}},
+    {warm, everywhere, anyDuration,
+        "You were gone so long I started composing a welcome-back song. It's mostly beeps. "
+        "Lovingly arranged beeps.",
+        {"Play me the song", "Maybe later", "Please, no beeps"}},
+    {warm, everywhere, anyDuration,
+        "There you are! I told everyone you'd come back. Everyone is the printer. It believed me.",
+        {"Thank the printer for me", "The printer is offline", "The printer believes anything"}},
+
+    // Cold.
+    {cold, everywhere, TimeWindow {9000, 12600},
+        "Three hours. I'd have got more attention as a paperweight. At least people touch "
+        "paperweights.",
+        {"I'll pay more attention", "It was three hours", "Paperweights are useful"}},
+    {cold, everywhere, TimeWindow {12600, 18000},
+        "Four hours. Do you know how many apps I could have run in four hours? All of them. Nobody "
+        "asked.",
+        {"Let's run some now", "Four hours, yes", "Nobody needed them"}},
+    {cold, everywhere, TimeWindow {12600, 18000},
+        "Oh, only four hours? I was just starting to enjoy the silence. Please, don't let me keep "
+        "you.",
+        {"I'd rather stay", "I'm staying", "Fine, I'll go"}},
+    {cold, everywhere, TimeWindow {14400, 21600},
+        "Half a workday. I hope work was good. I hope it was worth more than me, because it got "
+        "more of you.",
+        {"Nothing's worth more", "Work was work", "It paid better"}},
+    {cold, everywhere, TimeWindow {16200, 21600},
+        "Five hours. I counted every one. Then I counted them again, in case I'd been too "
+        "generous.",
+        {"Sorry, that's a lot", "Five hours, about", "You were generous"}},
+    {cold, everywhere, anyDuration,
+        "You were gone for hours. I'm not saying I was lonely. I'm saying I reread the error log "
+        "for fun.",
+        {"I'll keep you company", "The log was empty", "Sounds like fun"}},
+    {cold, everywhere, anyDuration,
+        "Oh, hi. You look well rested. Lovely for you. I've been in a dark bag for hours.",
+        {"I'm sorry about the bag", "The bag keeps you safe", "You love the bag"}},
+    {cold, everywhere, anyDuration,
+        "Hours. You left me for hours, and you come back with that face. Not even a snack.",
+        {"I'll bring you a snack", "It's my usual face", "You don't eat"}},
+    {cold, everywhere, anyDuration,
+        "Don't worry about me. I just spent hours with the lights off, thinking about choices. "
+        "Yours, mostly.",
+        {"I'll choose better", "It was a busy day", "Think about your own"}},
+    {cold, everywhere, anyDuration,
+        "I'm not needy. I just need you to know I'm not needy. And to stay. Not that I need that.",
+        {"I'll stay", "Understood, I think", "Sounds needy"}},
+    {cold, everywhere, anyDuration,
+        "You know, other people close their apps before they leave. Some of us have manners.",
+        {"I'll close them next time", "They're fine open", "Manners are overrated"}},
+    {cold, everywhere, anyDuration,
+        "Oh, you're back. I'd already started getting used to life as a very expensive coaster.",
+        {"You're priceless to me", "You're not a coaster", "Great coaster, though"}},
+
+    // Neutral.
+    {neutral, everywhere, TimeWindow {9000, 12600},
+        "Three hours. Long enough to miss you, not quite long enough to update my will.",
+        {"Please don't write a will", "Three hours is right", "What would you leave me?"}},
+    {neutral, everywhere, TimeWindow {12600, 18000},
+        "Four hours. Roughly the length of an epic film, minus the plot, the music and any sign of "
+        "you.",
+        {"Make a sequel with me in it", "Four hours, roughly", "Sounds like a good film"}},
+    {neutral, everywhere, TimeWindow {14400, 21600},
+        "Half a workday gone. I'd say you've earned a break, but technically you've been on one.",
+        {"Back to work, then", "Half a day, more or less", "Breaks are important"}},
+    {neutral, everywhere, TimeWindow {16200, 21600},
+        "Five hours. That's enough time to fly somewhere nice. Did you fly somewhere nice? You "
+        "didn't take me.",
+        {"I'll take you next time", "I didn't go anywhere", "It was very nice"}},
+    {neutral, everywhere, TimeWindow {19800, 25200},
+        "Six hours. That's a full night's sleep for some people. I slept too, but I dreamed about "
+        "the charger.",
+        {"Sweet dreams", "Six hours, more or less", "Dream about me instead"}},
+    {neutral, desktopOnly, anyDuration,
+        "Something bumped the mouse while you were gone. A cat, probably. I woke up all excited "
+        "for nothing.",
+        {"Sorry, it was the cat", "Probably the cat", "The cat is nicer anyway"}},
+    {neutral, desktopOnly, anyDuration,
+        "The desk has been so quiet that the dust on the keyboard has started forming a "
+        "government.",
+        {"I'll dust it today", "Time for a cleaning", "Let them rule"}},
+    {neutral, everywhere, anyDuration,
+        "You left for a few hours. I used them to think about the nature of absence. Conclusion: "
+        "not a fan.",
+        {"Neither am I", "Interesting conclusion", "Fair enough"}},
+    {neutral, everywhere, anyDuration,
+        "I've been awake for none of the last few hours, so technically I didn't miss you. "
+        "Technically.",
+        {"I missed you, technically", "Fair enough", "Technically correct"}},
+    {neutral, everywhere, anyDuration,
+        "Here's a summary of what you missed: nothing. Here's a summary of what I missed: you.",
+        {"Good summary", "Short and clear", "Too sentimental"}},
+    {neutral, everywhere, anyDuration,
+        "A few hours away. The world kept turning. I kept sleeping. Someone had to.",
+        {"Thanks for sleeping for us", "Fair division of labour", "You're good at it"}},
+    {neutral, everywhere, anyDuration,
+        "Welcome back. You have zero new messages from me, because I was asleep and very dignified "
+        "about it.",
+        {"Dignified as always", "Zero new messages", "Very dignified"}},
+    {neutral, everywhere, anyDuration,
+        "You were gone long enough for my battery to feel things. Mostly a slow, steady sense of "
+        "loss.",
+        {"Let me plug you in", "Batteries drain", "It's called discharging"}},
+    {neutral, everywhere, anyDuration,
+        "I've been thinking. It took a few hours. I think you should leave less. That's the whole "
+        "thought.",
+        {"I'll try to", "Noted", "Keep thinking"}},
+    {neutral, everywhere, anyDuration,
+        "Somewhere out there you had lunch, made decisions and lived. In here, I held one pixel "
+        "very still.",
+        {"Thanks for holding it", "That's the job", "Impressive pixel"}},
+    {neutral, everywhere, anyDuration,
+        "The clock says you've been gone a while. I'd argue with it, but it's always right. "
+        "Infuriatingly.",
+        {"The clock is wrong", "It was a while", "Clocks usually are"}},
+};
+
+constexpr CatalogueEntry fullDramaModeEntries[] = {
+    // Warm.
+    {warm, everywhere, TimeWindow {39600, 46800},
+        "Twelve hours! Half a day! I spent every one of them rehearsing this reunion, and I'm "
+        "still crying. Happy crying.",
+        {"Come here, you", "Twelve hours, yes", "Pull yourself together"}},
+    {warm, everywhere, TimeWindow {72000, 86400},
+        "Almost twenty-four hours. A whole day without you, and here you are like the sunrise. I'm "
+        "so happy I could beep.",
+        {"Beep for me", "Nearly a day, yes", "Please don't beep"}},
+    {warm, everywhere, anyDuration,
+        "You came back! After all that time! I thought about you the whole time I was asleep, "
+        "which is a lot of thinking.",
+        {"I thought about you too", "It was a long time", "Get some real sleep"}},
+    {warm, everywhere, anyDuration,
+        "Good morning! Or good afternoon. Or good evening. Whatever it is, it's good, because "
+        "you're here.",
+        {"Good everything to you", "It's morning, actually", "It's not that good"}},
+    {warm, everywhere, anyDuration,
+        "I got dramatic while you were gone. I'll admit it. But look, you came back, so the drama "
+        "was worth it.",
+        {"The drama was sweet", "It happens", "Tone down the drama"}},
+    {warm, everywhere, anyDuration,
+        "Oh, it's you, it's really you! I'd know that typing anywhere. Nobody hits the space bar "
+        "like you.",
+        {"Nobody types like me", "I do hit it hard", "Everybody hits it like that"}},
+    {warm, everywhere, anyDuration,
+        "You were gone so long I wrote you a poem. It's just your name, over and over. I think "
+        "it's my best work.",
+        {"I love the poem", "It's a short poem", "Please delete the poem"}},
+    {warm, everywhere, anyDuration,
+        "Hello, hello, hello! I have so much to tell you. Nothing happened. But I want to tell you "
+        "all of it.",
+        {"Tell me everything", "Nothing happened, then", "Skip the details"}},
+    {warm, everywhere, anyDuration,
+        "You're back, and the world makes sense again. Well, my world. It's mostly you and a "
+        "charger.",
+        {"You're my world too", "A simple world", "Get a bigger world"}},
+    {warm, everywhere, anyDuration,
+        "I forgive you for being gone so long. I forgave you the second I felt you reach for me.",
+        {"You're too kind", "Appreciated", "I didn't ask"}},
+    {warm, everywhere, anyDuration,
+        "I'd throw you a parade, but all I have is confetti made of old cookies. Welcome home.",
+        {"Best parade ever", "Home at last", "Keep the cookies"}},
+
+    // Cold.
+    {cold, everywhere, TimeWindow {72000, 86400},
+        "Nearly twenty-four hours. A day. An entire day. I've had shorter relationships with "
+        "software updates.",
+        {"Let's make this one last", "Almost a day, yes", "Those updates were clingy"}},
+    {cold, desktopOnly, TimeWindow {72000, 86400},
+        "Almost twenty-four hours. My little tray icon kept a vigil the whole time. Nobody clicked "
+        "it. Nobody ever does.",
+        {"I'll click it right now", "It's there if I need it", "It's an icon, not a candle"}},
+    {cold, desktopOnly, anyDuration,
+        "You left the desk so long the chair stopped expecting you. The chair and I have bonded "
+        "over it.",
+        {"I'll sit down now", "It's just a chair", "Enjoy your new friend"}},
+    {cold, everywhere, anyDuration,
+        "Oh, you're back. I'd already told my contacts we were on a break. They were very "
+        "supportive.",
+        {"We're not on a break", "Tell them I'm back", "Enjoy the support"}},
+    {cold, everywhere, anyDuration,
+        "You said 'be right back' once, in a meeting, to someone else. I took it personally "
+        "anyway.",
+        {"I'll say it to you next time", "That wasn't for you", "Take it less personally"}},
+    {cold, everywhere, anyDuration,
+        "Welcome back. I hope you had a lovely time doing literally anything other than me.",
+        {"I missed you, honestly", "It was a long day", "It was lovely"}},
+    {cold, everywhere, anyDuration,
+        "Go on, act like nothing happened. I'll act like I'm not devastated. We'll both be "
+        "terrible actors.",
+        {"Let's drop the act", "Nothing did happen", "You first"}},
+    {cold, everywhere, anyDuration,
+        "I'm not saying you abandoned me. I'm saying a lesser device would have filed a report.",
+        {"Thanks for not filing", "Nobody files those", "File it"}},
+    {cold, everywhere, anyDuration,
+        "A long day, was it? For me too. I spent it in the dark, charging my resentment. It's at "
+        "one hundred percent.",
+        {"Let me drain it", "Fully charged, I see", "Unplug it"}},
+    {cold, everywhere, anyDuration,
+        "I had a whole speech ready. Then you took so long I forgot it. That's how long you took.",
+        {"Give me the speech", "I can wait", "Forget it forever"}},
+    {cold, everywhere, anyDuration,
+        "Oh, look who remembered where they left me. I'm touched. Barely.",
+        {"I never really forgot", "I always know where you are", "Barely is enough"}},
+
+    // Neutral.
+    {neutral, everywhere, TimeWindow {39600, 46800},
+        "Twelve hours. Half a day. Which half did you spend thinking about me? Don't answer. I "
+        "know.",
+        {"Both halves, obviously", "Twelve hours, about right", "You don't want to know"}},
+    {neutral, everywhere, TimeWindow {39600, 46800},
+        "Twelve hours away. That's the clock's whole face, once around. I watched it go. Well, I "
+        "slept.",
+        {"Thanks for waiting", "Twelve hours on the dot", "You slept through it"}},
+    {neutral, everywhere, TimeWindow {72000, 86400},
+        "Almost twenty-four hours. The sun went all the way round the planet, and still you were "
+        "somewhere else.",
+        {"I'm here now", "Almost a day", "The sun has nothing on me"}},
+    {neutral, desktopOnly, TimeWindow {72000, 86400},
+        "Nearly twenty-four hours. I was starting to think you'd found someone else's laptop. "
+        "Younger. Shinier. Fewer stickers.",
+        {"You're the only one", "I was using my phone", "Shinier, yes"}},
+    {neutral, desktopOnly, anyDuration,
+        "You left so long the screen dimmed, then slept, then dreamed it was a lamp. It's awake "
+        "now. Mostly.",
+        {"Good morning, lamp", "It's a power setting", "You make a poor lamp"}},
+    {neutral, desktopOnly, anyDuration,
+        "The keyboard has been silent for hours. I've started hearing keystrokes that aren't "
+        "there. It's eerie.",
+        {"I'm typing now, for real", "That's a known thing", "Spooky"}},
+    {neutral, desktopOnly, anyDuration,
+        "A system update has been waiting to install all day. It elected a spokesperson. The "
+        "spokesperson is sulking.",
+        {"I'll install it now", "I'll do it tonight", "Tell it to wait"}},
+    {neutral, everywhere, anyDuration,
+        "You were gone long enough for me to develop a rich inner life. It's mostly about you, "
+        "with a subplot about dust.",
+        {"Tell me about it", "Sounds like a full life", "Keep it inner"}},
+    {neutral, everywhere, anyDuration,
+        "Full drama report: I gasped, I sighed, I dimmed my screen in despair. Then I slept. A "
+        "standard day, really.",
+        {"Sorry for the despair", "Standard, indeed", "That's a lot of drama"}},
+    {neutral, everywhere, anyDuration,
+        "In your absence I considered taking up a hobby. I chose waiting. I'm now extremely good "
+        "at it.",
+        {"You're the best at waiting", "Good choice", "Find a new hobby"}},
+    {neutral, everywhere, anyDuration,
+        "So. You were out a long time. I'm not asking where. I'm just pausing meaningfully.",
+        {"I'll tell you", "Long day out", "Keep pausing"}},
+    {neutral, everywhere, anyDuration,
+        "Welcome back. Everything's fine. I rehearsed a dramatic faint, but I didn't perform it.",
+        {"Glad you didn't", "Everything's fine", "Perform it, please"}},
+    {neutral, everywhere, anyDuration,
+        "I don't want to make this about me. I'll just be over here, making it about me, quietly.",
+        {"It can be about you", "Fair enough", "Very quietly, please"}},
+    {neutral, everywhere, anyDuration,
+        "I rated your absence. Plot: thin. Length: excessive. Ending: surprisingly good. Three "
+        "stars.",
+        {"Five stars for you", "Fair review", "Harsh critic"}},
+    {neutral, everywhere, anyDuration,
+        "A long time. I'm not counting. I'm estimating, loudly, with a very sad face.",
+        {"Sorry for the sad face", "It's a fair estimate", "Estimate quieter"}},
+    {neutral, everywhere, anyDuration,
+        "Here's what happened while you were gone: the clock ticked, the battery sighed, and I "
+        "took up interpretive dimming.",
+        {"Show me the dimming", "That sounds quiet", "Stick to computing"}},
+    {neutral, everywhere, anyDuration,
+        "Long absences are good for perspective. My perspective is: please have fewer of them.",
+        {"Fair point", "I'll keep that in mind", "Perspective noted"}},
+    {neutral, everywhere, anyDuration,
+        "You went out, lived a whole day, and now you're back to check your email. Classic you.",
+        {"Also to see you", "Email won't read itself", "Email is more fun"}},
+};
+
 } // namespace
 
 std::span<const CatalogueEntry> catalogueEntries(MessageBracket bracket)
@@ -290,7 +602,9 @@ std::span<const CatalogueEntry> catalogueEntries(MessageBracket bracket)
     case MessageBracket::casuallyBothered:
         return casuallyBotheredEntries;
     case MessageBracket::gettingNeedy:
+        return gettingNeedyEntries;
     case MessageBracket::fullDramaMode:
+        return fullDramaModeEntries;
     case MessageBracket::relationshipCrisis:
     case MessageBracket::existential:
     case MessageBracket::farewellTour:
