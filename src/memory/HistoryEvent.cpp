@@ -4,6 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -33,21 +36,87 @@ bool isCanonicalUuid(const QString& text)
     return true;
 }
 
+const char* escapeFor(char c)
+{
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\b':
+        return "\\b";
+    case '\f':
+        return "\\f";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        return nullptr;
+    }
+}
+
+void appendString(QByteArray& json, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    json.append('"');
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8.at(i);
+        const char* escape = escapeFor(c);
+        if (!escape && static_cast<unsigned char>(c) >= 0x20)
+            continue;
+        json.append(utf8.constData() + plainFrom, i - plainFrom);
+        if (escape)
+            json.append(escape);
+        else
+            json.append("\\u00").append(QByteArray::number(c, 16).rightJustified(2, '0'));
+        plainFrom = i + 1;
+    }
+    json.append(utf8.constData() + plainFrom, utf8.size() - plainFrom);
+    json.append('"');
+}
+
+// Shortest round-trip form, whole numbers without a fraction. Callers reject non-finite values.
+void appendNumber(QByteArray& json, double value)
+{
+    if (value == std::trunc(value) && std::abs(value) < 9007199254740992.0)
+        json.append(QByteArray::number(static_cast<qint64>(value)));
+    else
+        json.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
 } // namespace
 
-QByteArray encodeHistory(const QList<HistoryEvent>& events)
+std::optional<QByteArray> encodeHistory(const QList<HistoryEvent>& events)
 {
-    QJsonArray array;
+    // Written by hand: building a QJsonObject per event costs about twenty times as much, and
+    // every wake encodes the whole history. Members in name order, as QJsonDocument writes them.
+    QByteArray json;
+    json.reserve(events.size() * 200 + 2);
+    json.append('[');
     for (const HistoryEvent& event : events) {
-        array.append(QJsonObject {
-            {idKey, event.id.toString(QUuid::WithoutBraces).toUpper()},
-            {dateKey, event.date - referenceDateSince1970},
-            {durationKey, event.durationSeconds},
-            {messageKey, event.message},
-            {bracketKey, event.bracketName},
-        });
+        // JSON has no NaN or infinity.
+        if (!std::isfinite(event.date) || !std::isfinite(event.durationSeconds))
+            return std::nullopt;
+        if (json.size() > 1)
+            json.append(',');
+        json.append("{\"bracketName\":");
+        appendString(json, event.bracketName);
+        json.append(",\"date\":");
+        appendNumber(json, event.date - referenceDateSince1970);
+        json.append(",\"durationSeconds\":");
+        appendNumber(json, event.durationSeconds);
+        json.append(",\"id\":\"");
+        json.append(event.id.toByteArray(QUuid::WithoutBraces).toUpper());
+        json.append("\",\"message\":");
+        appendString(json, event.message);
+        json.append('}');
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+    json.append(']');
+    return json;
 }
 
 std::optional<QList<HistoryEvent>> decodeHistory(const QByteArray& json)

@@ -22,8 +22,9 @@ struct HistoryEvent
 
 // The stored JSON form: a compact array, newest first, of objects with "id" (upper-case
 // canonical UUID), "date" (seconds since 2001-01-01 00:00:00 UTC), "durationSeconds",
-// "message" and "bracketName". Other tools read this form; keep it stable.
-QByteArray encodeHistory(const QList<HistoryEvent>& events);
+// "message" and "bracketName". Other tools read this form; keep it stable. None when an event
+// holds a number JSON cannot represent (NaN, infinity).
+std::optional<QByteArray> encodeHistory(const QList<HistoryEvent>& events);
 
 // Reads the form above (UUIDs in any case, extra members ignored). Any missing member, wrong
 // type, bad UUID or malformed JSON makes the whole result none.

@@ -77,7 +77,9 @@ QList<HistoryEvent> MessageHistory::loadHistory() const
 
 void MessageHistory::saveHistory(const QList<HistoryEvent>& events)
 {
-    m_defaults.setData(historyKey, encodeHistory(events));
+    // Nothing is stored when encoding fails: the previous history stays as it was.
+    if (const std::optional<QByteArray> json = encodeHistory(events))
+        m_defaults.setData(historyKey, *json);
 }
 
 qint64 MessageHistory::currentWarmth() const

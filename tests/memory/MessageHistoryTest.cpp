@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -122,12 +123,22 @@ TEST_F(MessageHistoryTest, RecordEventKeepsTheNewestFifty)
 TEST_F(MessageHistoryTest, StoredFormIsCompactWithUpperCaseIdsAndReferenceDates)
 {
     const HistoryEvent event {QUuid::fromString(u"0f8fad5b-d9cb-469f-a165-70867728950e"_s),
-        978307200.0 + 1000.5, -1.0, u"Quote \" and — dash"_s, u"timeTravel"_s};
+        978307200.0 + 1000.5, -1.0, u"Quote \" and — dash\\ \n\x01"_s, u"timeTravel"_s};
     history.saveHistory({event});
     const QByteArray bytes = *defaults.dataForKey(MessageHistory::historyKey);
     EXPECT_EQ(bytes,
-        R"([{"bracketName":"timeTravel","date":1000.5,"durationSeconds":-1,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","message":"Quote \" and — dash"}])");
+        R"([{"bracketName":"timeTravel","date":1000.5,"durationSeconds":-1,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","message":"Quote \" and — dash\\ \n\u0001"}])");
     EXPECT_EQ(history.loadHistory(), QList<HistoryEvent> {event});
+}
+
+TEST_F(MessageHistoryTest, AnEventJsonCannotHoldLeavesTheStoredHistoryAlone)
+{
+    history.recordEvent(u"kept"_s, MessageBracket::mildlyClingy, 60);
+    QList<HistoryEvent> events = history.loadHistory();
+    events.prepend({QUuid::createUuid(), clock.now(), std::nan(""), u"bad"_s, u"mildlyClingy"_s});
+    history.saveHistory(events);
+    ASSERT_EQ(history.loadHistory().size(), 1);
+    EXPECT_EQ(history.loadHistory().first().message, u"kept"_s);
 }
 
 TEST_F(MessageHistoryTest, RecordedEventsDecodeBackToEqualEvents)
