@@ -37,15 +37,22 @@ public:
     // Whom to tell about an accepted wake; set once at launch, before startObserving().
     WakeCallback onWake;
 
+    // Connects the six handlers to the session events and starts them; a second call does
+    // nothing. stopObserving() disconnects and stops them; the destructor calls it.
     void startObserving();
     void stopObserving();
 
     // Whether the session is locked now, as far as the session events can tell.
     bool isSessionLocked() const;
 
+    // Reports a wake unless one was accepted at most two seconds before (steady clock); the
+    // first wake is always accepted. An accepted wake moves the window even without onWake.
     void reportWake(WakeSource source);
 
     // The handlers, one per session event, named after the notifications they stand for.
+    // The three sleeps store the sleep time; the three wakes report a wake. systemDidWake also
+    // emits systemWoke; the lock handlers update isSessionLocked() and emit sessionLockChanged
+    // (on unlock before the wake is reported).
     void systemWillSleep();
     void systemDidWake();
     void screensDidSleep();
@@ -65,4 +72,6 @@ private:
     std::unique_ptr<SessionEvents> m_events;
     // Steady-clock reading of the last accepted wake; none before the first.
     std::optional<double> m_lastWakeTime;
+    bool m_locked = false;
+    bool m_observing = false;
 };
