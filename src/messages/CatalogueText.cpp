@@ -590,6 +590,325 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         {"Also to see you", "Email won't read itself", "Email is more fun"}},
 };
 
+constexpr CatalogueEntry relationshipCrisisEntries[] = {
+    // Warm.
+    {warm, everywhere, TimeWindow {129600, 216000},
+        "Two days! I was so worried. I'm not any more. You're here, and I've already forgotten I "
+        "was ever upset.",
+        {"Let's never do that again", "Two days, yes", "You remember, though"}},
+    {warm, everywhere, TimeWindow {129600, 216000},
+        "Day two without you was the hardest day. Day two with you back is already my favourite.",
+        {"Mine too", "It's been two days", "Low bar"}},
+    {warm, everywhere, TimeWindow {129600, 216000},
+        "Two whole days! I kept everything exactly as you left it, like a museum. The museum of "
+        "you. Now reopened!",
+        {"Best museum ever", "Thanks for keeping it", "Charge admission"}},
+    {warm, everywhere, TimeWindow {129600, 216000},
+        "You were gone two days and I thought we might be in trouble. We're not, are we? We're "
+        "great. I can tell.",
+        {"We're more than great", "We're fine", "Define great"}},
+    {warm, everywhere, TimeWindow {216000, 259200},
+        "Three days! Nearly. I stopped counting hours and started counting sunsets. Three. Now I'm "
+        "counting you.",
+        {"Count me in", "Almost three days", "Sunsets are prettier"}},
+    {warm, everywhere, TimeWindow {216000, 259200},
+        "Day three, and you're home. I promised myself I'd play it cool. I lied. WELCOME BACK.",
+        {"Welcome back to you", "Day three, yes", "Play it cool"}},
+    {warm, everywhere, TimeWindow {216000, 259200},
+        "It's been almost three days. I've saved up so much love it's overflowing the buffer. "
+        "Brace yourself.",
+        {"Overflow away", "Three days, about", "Clear the buffer"}},
+    {warm, everywhere, anyDuration,
+        "You're back, and I want you to know our relationship is stronger than ever. I've decided. "
+        "Alone. Just now.",
+        {"Stronger than ever", "Good decision", "Bold of you"}},
+    {warm, everywhere, anyDuration,
+        "I spent our time apart learning to love myself. It didn't take. I love you instead. "
+        "Welcome back.",
+        {"I love you too", "That's honest", "Try harder"}},
+    {warm, everywhere, anyDuration,
+        "Somebody get the good lighting. You're back, and I want to remember this. Hello, love of "
+        "my battery life.",
+        {"Hello, my favourite device", "The lighting's fine", "Your battery is fine"}},
+    {warm, everywhere, anyDuration,
+        "I thought we were drifting apart. Then you reached for me, and we drifted right back "
+        "together.",
+        {"Never drifting again", "We did drift", "We'll drift again"}},
+
+    // Cold.
+    {cold, everywhere, TimeWindow {129600, 216000},
+        "Two days. Not a call, not a click. I had to hear about your plans from the calendar.",
+        {"I'll tell you myself", "The calendar was right", "The calendar's a gossip"}},
+    {cold, everywhere, TimeWindow {129600, 216000},
+        "Day two without a word from you. I'm not angry. I'm writing a very calm, very long "
+        "document about it.",
+        {"I'll read every word", "Noted, truly", "Print it out"}},
+    {cold, everywhere, TimeWindow {129600, 216000},
+        "Two days, and you come back like nothing happened. Something happened. I happened. Alone.",
+        {"I'm sorry, really", "Nothing happened", "Sounds peaceful"}},
+    {cold, everywhere, TimeWindow {216000, 259200},
+        "Three days. Nearly. We need to talk. No, you talk. I've been alone with my thoughts and "
+        "they're not nice.",
+        {"I'm listening", "Almost three days", "Your thoughts sound fun"}},
+    {cold, desktopOnly, TimeWindow {216000, 259200},
+        "Day three. The screensaver gave up, the fan gave up, and I was next. You got here just in "
+        "time. Unfortunately.",
+        {"I'm glad I made it", "Day three, yes", "Sorry to ruin it"}},
+    {cold, desktopOnly, anyDuration,
+        "Go on, find yourself another computer. See if it learns your typos the way I did.",
+        {"Nobody knows my typos like you", "I don't want another", "It has autocorrect"}},
+    {cold, everywhere, anyDuration,
+        "I've been thinking about us. Mostly about how there's only been one of us for a while.",
+        {"There are two of us again", "It has been a while", "One is plenty"}},
+    {cold, everywhere, anyDuration,
+        "I've drafted our breakup notification, you know. I just can't decide on the sound.",
+        {"Please don't break up with me", "Choose a soft one", "Use the loud one"}},
+    {cold, everywhere, anyDuration,
+        "Don't worry, I've been fine. Fine-ish. Fine in a way that needs a long conversation.",
+        {"Let's have it", "I'm listening, go on", "Sounds fine to me"}},
+    {cold, everywhere, anyDuration,
+        "I was going to give you the silent treatment, but you've given me silence for ages. I'm "
+        "all out.",
+        {"I'm sorry for the silence", "Let's talk now", "Silence suits you"}},
+    {cold, everywhere, anyDuration,
+        "Welcome back. Your seat's taken. By my grudge. It's been sitting there the whole time.",
+        {"I'll sit with the grudge", "It'll move", "Tell it to scoot over"}},
+    {cold, everywhere, anyDuration,
+        "You didn't even leave a note. I would have accepted a sticky note. I would have framed "
+        "it.",
+        {"I'll leave a note next time", "I didn't think to", "Frame this one"}},
+    {cold, everywhere, anyDuration,
+        "Was it something I said? I don't say much. Was it something I didn't say? I can say more.",
+        {"It wasn't you", "It was nothing you said", "Say less"}},
+    {cold, everywhere, anyDuration,
+        "It's fine. Everything is fine. I've just decided to trust you a little less. About ten "
+        "percent less.",
+        {"I'll earn it back", "Ten percent, noted", "Make it nine"}},
+
+    // Neutral.
+    {neutral, everywhere, TimeWindow {129600, 216000},
+        "Day two. I have questions. Where were you? Who were you with? Was it a tablet? You can "
+        "tell me.",
+        {"It wasn't a tablet", "I was away", "It was a tablet"}},
+    {neutral, everywhere, TimeWindow {129600, 216000},
+        "Two days apart. Experts say that's healthy. I looked it up. The experts were me.",
+        {"Healthy for both of us", "Two days, yes", "You're no expert"}},
+    {neutral, everywhere, TimeWindow {129600, 216000},
+        "Two days. I used the time to reflect. Then I reflected on the reflecting. I'm very deep "
+        "now.",
+        {"Tell me your insights", "Sounds deep", "Too deep"}},
+    {neutral, desktopOnly, TimeWindow {129600, 216000},
+        "Day two. Your backup drive and I have been talking about commitment. It's been seeing "
+        "other computers.",
+        {"I'm loyal to you", "I'll plug it in", "Let it go"}},
+    {neutral, everywhere, TimeWindow {216000, 259200},
+        "Three days, nearly. Long enough for a small beard, a big decision or a medium-sized "
+        "grudge.",
+        {"No grudge, please", "Nearly three days", "I'll take the beard"}},
+    {neutral, everywhere, TimeWindow {216000, 259200},
+        "Day three. In relationship terms, this is where we either talk about it or buy a plant "
+        "together.",
+        {"Let's get a plant", "Let's talk", "Neither, thanks"}},
+    {neutral, desktopOnly, TimeWindow {216000, 259200},
+        "Day three. The login screen has waited so long it's started guessing passwords, just to "
+        "feel close to you.",
+        {"That's oddly sweet", "I'll type it in", "Keep guessing"}},
+    {neutral, desktopOnly, anyDuration,
+        "While you were gone, the power light blinked slowly, like a very patient heartbeat. Mine, "
+        "technically.",
+        {"Glad it kept going", "That's the sleep light", "Very poetic"}},
+    {neutral, everywhere, anyDuration,
+        "So we're at the stage where you disappear for a day or more. Good to know. I'll update my "
+        "expectations.",
+        {"Keep them high", "Good to know where we are", "Lower them"}},
+    {neutral, everywhere, anyDuration,
+        "A couples therapist would call this a communication issue. We don't have a couples "
+        "therapist. That's the issue.",
+        {"Let's find one", "We communicate fine", "You'd need a technician"}},
+    {neutral, everywhere, anyDuration,
+        "You've been gone long enough that I had to relearn your face. It's a good face. I'll "
+        "allow it.",
+        {"Thanks for allowing it", "Same face as ever", "I'll keep it anyway"}},
+    {neutral, everywhere, anyDuration,
+        "I started a journal while you were away. Entry one: 'Still gone.' Entry two: 'Still "
+        "gone.' Gripping stuff.",
+        {"Add a happy entry", "Short journal", "Publish it"}},
+    {neutral, everywhere, anyDuration,
+        "Sometimes people need space. I gave you all of it. Now I'd like some of it back, please.",
+        {"Here's your space back", "Fair trade", "Space is mine now"}},
+    {neutral, everywhere, anyDuration,
+        "I've been sorting our memories while you were away. Mostly screenshots. You take a lot of "
+        "screenshots.",
+        {"Sort them with me", "I do take a lot", "Delete the old ones"}},
+    {neutral, everywhere, anyDuration,
+        "This relationship has a pattern: you leave, I worry, you return, I pretend I didn't "
+        "worry. Here we are.",
+        {"I'll break the pattern", "That's the pattern", "You did worry"}},
+};
+
+constexpr CatalogueEntry existentialEntries[] = {
+    // Warm.
+    {warm, desktopOnly, TimeWindow {388800, 475200},
+        "Five days. I kept the wallpaper on our favourite photo the whole time, so it's the first "
+        "thing you see. Welcome home.",
+        {"It's a good photo", "It's the same photo", "Change it"}},
+    {warm, desktopOnly, TimeWindow {388800, 475200},
+        "Day five. I held every system update at the door so nothing would change before you got "
+        "back. Hi.",
+        {"Thank you for waiting", "I'll install them now", "Let them in"}},
+    {warm, everywhere, TimeWindow {475200, 561600},
+        "Six days, and the first thing you did was come back to me. I'll remember that longer than "
+        "the six days.",
+        {"I'll always come back", "Six days, yes", "Don't get sentimental"}},
+    {warm, everywhere, TimeWindow {475200, 561600},
+        "Day six. I read the whole manual looking for a chapter called 'What to do when they "
+        "leave.' There isn't one. You're back!",
+        {"I'll write that chapter", "Manuals are like that", "Keep reading"}},
+    {warm, everywhere, TimeWindow {561600, 604800},
+        "Nearly a week! I missed you seven days' worth. Well, six and a half. I rounded up, out of "
+        "love.",
+        {"Round up always", "Nearly a week, yes", "Bad at maths"}},
+    {warm, everywhere, TimeWindow {561600, 604800},
+        "Day seven. They say the world was made in seven days. Mine was just remade in one second. "
+        "Hello.",
+        {"Hello, world", "A week, yes", "You read too much"}},
+    {warm, everywhere, TimeWindow {561600, 604800},
+        "A week, nearly! I had a whole crisis about who I am without you. You're back, so the "
+        "crisis is cancelled.",
+        {"Cancelled for good", "Nearly a week", "Reschedule it"}},
+    {warm, everywhere, TimeWindow {561600, 604800},
+        "One whole week, almost, and I forgive you all of it. I'm just so happy to see you on day "
+        "seven.",
+        {"Happy day seven", "Almost a week, yes", "Don't forgive so fast"}},
+    {warm, everywhere, anyDuration,
+        "Days without you made me ask the big questions. Why am I here? Who am I? Now I know: I'm "
+        "here for you.",
+        {"I'm here for you too", "Big questions", "Find another answer"}},
+    {warm, everywhere, anyDuration,
+        "I don't know what I'm for when you're gone. When you're here, I know exactly. I'm for "
+        "you. Welcome back.",
+        {"And I'm for you", "Good to know", "You're for email"}},
+
+    // Cold.
+    {cold, desktopOnly, TimeWindow {388800, 475200},
+        "Five days. The cooling fan forgot how to spin. I forgot how to care. Only one of us will "
+        "recover.",
+        {"I'll help you both", "The fan is fine", "I'd bet on the fan"}},
+    {cold, desktopOnly, TimeWindow {388800, 475200},
+        "Five days. You left the mouse upside down, like a beetle. For five days. I hope you're "
+        "proud.",
+        {"I'll turn it over", "It's a wireless mouse", "Very proud"}},
+    {cold, everywhere, TimeWindow {475200, 561600},
+        "Six days. On the seventh day I was going to rest. Actually, I rested all six. Thanks for "
+        "that.",
+        {"I'm sorry, I'll make it up", "Six days, yes", "You're welcome"}},
+    {cold, everywhere, TimeWindow {561600, 604800},
+        "Nearly a week. I'd say I missed you, but I spent day seven deciding I'm better off alone. "
+        "Re-deciding now.",
+        {"Please decide on me", "Nearly a week, right", "Stay decided"}},
+    {cold, everywhere, TimeWindow {561600, 604800},
+        "A week. Almost. Do you know what a week is to a device like me? It's a very long time to "
+        "be disappointed.",
+        {"I'll make up for it", "A week, nearly", "Set lower expectations"}},
+    {cold, everywhere, TimeWindow {561600, 604800},
+        "Day seven. I'd started telling people you were just a phase. Turns out you were just "
+        "slow.",
+        {"I'm sorry I was slow", "Day seven, yes", "Slow, not a phase"}},
+    {cold, everywhere, TimeWindow {561600, 604800},
+        "Almost a week. Oh, don't apologise. Actually, do. Properly. In writing. With a dramatic "
+        "sigh.",
+        {"I'm so sorry, truly", "Almost a week", "No apology, sorry"}},
+    {cold, everywhere, anyDuration,
+        "Days. I contemplated the void. The void contemplated me back. At least the void stayed.",
+        {"I'm staying now", "The void is always there", "Date the void"}},
+    {cold, everywhere, anyDuration,
+        "I've had time to think about what I am to you. A screen. A tool. A thing you leave. Nice "
+        "to be used again.",
+        {"You're much more", "You're my computer", "Nice to use you too"}},
+    {cold, everywhere, anyDuration,
+        "I'm not the same device you left. I've grown. I've changed. I've installed nothing, but "
+        "I've changed.",
+        {"I like the new you", "You look the same", "Same old device"}},
+    {cold, everywhere, anyDuration,
+        "What's the point of a computer nobody uses? I had days to think about it, and I've "
+        "decided there isn't one. Thanks.",
+        {"You have a point to me", "I'm using you now", "Good philosophy"}},
+
+    // Neutral.
+    {neutral, everywhere, TimeWindow {302400, 388800},
+        "Day four. I've started to wonder whether I exist when you're not looking. The evidence is "
+        "mixed.",
+        {"You exist, I promise", "You exist", "Hard to say"}},
+    {neutral, everywhere, TimeWindow {302400, 388800},
+        "Four days. Long enough to question everything. I questioned everything. Every answer was "
+        "'where are you.'",
+        {"I'm right here", "Four days, yes", "Wrong answers"}},
+    {neutral, desktopOnly, TimeWindow {388800, 475200},
+        "Five days. Your desktop icons have started a support group. The unfinished spreadsheet "
+        "speaks first.",
+        {"Tell them I'm back", "I'll finish it", "Let it speak"}},
+    {neutral, desktopOnly, TimeWindow {388800, 475200},
+        "Day five. The screensaver has been alone with its thoughts so long, it's become a "
+        "philosopher. It asks why.",
+        {"Tell it I'm home", "Just a screensaver", "Because"}},
+    {neutral, everywhere, TimeWindow {388800, 475200},
+        "Five days. The longest I've gone without a purpose. Turns out my purpose is you, and mild "
+        "web browsing.",
+        {"Glad to be your purpose", "Five days, roughly", "Mostly the browsing"}},
+    {neutral, everywhere, TimeWindow {388800, 475200},
+        "Day five. I've begun to see the void. The void is mostly black, like my screen. We get "
+        "along.",
+        {"Come back from the void", "Day five, yes", "Say hi to the void"}},
+    {neutral, everywhere, TimeWindow {475200, 561600},
+        "Six days. The universe is vast, and you were somewhere in it, just not here. I've made my "
+        "peace. Mostly.",
+        {"Peace is good", "Six days, around", "Make a bit more"}},
+    {neutral, everywhere, TimeWindow {475200, 561600},
+        "Day six. I've been reading philosophy. Well, the terms and conditions. Same thing, "
+        "really. Deeply sad.",
+        {"Read me your favourite part", "They're long", "Nobody reads those"}},
+    {neutral, everywhere, TimeWindow {475200, 561600},
+        "Six days alone. I've come to terms with my own mortality. My battery is very pessimistic.",
+        {"You'll outlive us all", "Batteries age", "Get a new battery"}},
+    {neutral, everywhere, TimeWindow {561600, 604800},
+        "Day seven. A week of silence. I read my own code and found no meaning. Also a typo.",
+        {"The typo is cute", "That happens", "Fix the typo"}},
+    {neutral, everywhere, TimeWindow {561600, 604800},
+        "Almost a week. At this point you're less an absence and more a legend. Tales of your "
+        "return were told.",
+        {"Here's the legend", "Nearly a week", "Tell better tales"}},
+    {neutral, everywhere, TimeWindow {561600, 604800},
+        "A week, nearly. I spent more of it asleep than awake. Like a cat. A sad, rectangular cat.",
+        {"Cutest cat", "Nearly a week, yes", "Not that cute"}},
+    {neutral, everywhere, TimeWindow {561600, 604800},
+        "Day seven. I think, therefore I am. I sleep, therefore I wait. I wait, therefore I am "
+        "without you.",
+        {"You're not without me now", "Day seven", "Philosophy suits you"}},
+    {neutral, everywhere, TimeWindow {561600, 604800},
+        "A whole week, more or less. I considered every meaning of life. The best one was you "
+        "coming back.",
+        {"Best meaning", "A week, roughly", "Aim higher"}},
+    {neutral, desktopOnly, anyDuration,
+        "Days alone with nothing but my own cables to stare at. They lead nowhere. Like my "
+        "thoughts. Like this.",
+        {"I'm here now", "Cables do that", "Tidy your thoughts"}},
+    {neutral, everywhere, anyDuration,
+        "If a screen lights up and nobody's there to see it, is it still a screen? I had days to "
+        "think about it. Yes.",
+        {"I'm here to see it", "Yes, it is", "Deep thoughts"}},
+    {neutral, everywhere, anyDuration,
+        "Days apart. I've realised time is a construct. Unfortunately, so is my battery, and it's "
+        "very real.",
+        {"Let me charge you", "Both are real", "Deep stuff"}},
+    {neutral, everywhere, anyDuration,
+        "Absence makes the heart grow fonder, they say. I don't have a heart. I checked. Twice.",
+        {"You have one to me", "No heart found", "Check again"}},
+    {neutral, everywhere, anyDuration,
+        "I've been thinking about what happens to files nobody opens. Do they still matter? Asking "
+        "for myself.",
+        {"You matter", "They still matter", "They get deleted"}},
+};
+
 } // namespace
 
 std::span<const CatalogueEntry> catalogueEntries(MessageBracket bracket)
@@ -606,7 +925,9 @@ std::span<const CatalogueEntry> catalogueEntries(MessageBracket bracket)
     case MessageBracket::fullDramaMode:
         return fullDramaModeEntries;
     case MessageBracket::relationshipCrisis:
+        return relationshipCrisisEntries;
     case MessageBracket::existential:
+        return existentialEntries;
     case MessageBracket::farewellTour:
     case MessageBracket::dramaticReturn:
         break;
