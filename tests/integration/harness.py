@@ -1,0 +1,263 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A private desktop session for driving the built app from outside.
+
+Starts its own D-Bus system and session buses, a mock logind with a session for the app, Xvfb
+with openbox, and temporary XDG folders; then starts `tetherling` in it and talks to it only
+through the signals, the X server and the preference file, as a user's session would.
+"""
+
+import base64
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+import dbus
+
+WIDTH, HEIGHT = 1280, 800
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>{kind}</type>
+  <listen>unix:path={path}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+def wait_until(condition, timeout=10.0, interval=0.05):
+    """Polls `condition` until it returns something true or `timeout` passes; returns it."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result or time.monotonic() > deadline:
+            return result
+        time.sleep(interval)
+
+
+class Session:
+    def __init__(self, binary):
+        self.binary = binary
+        self.work = Path(tempfile.mkdtemp(prefix="tetherling-e2e."))
+        self.processes = []
+        self.app = None
+        self.app_log = None
+        self.env = dict(os.environ)
+        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_ID", "QT_QUICK_BACKEND"):
+            self.env.pop(key, None)
+
+    # ----- set-up and tear-down -----
+
+    def start(self):
+        for kind in ("system", "session"):
+            path = self.work / f"{kind}_bus"
+            config = self.work / f"{kind}.conf"
+            config.write_text(BUS_CONFIG.format(kind=kind, path=path))
+            self._spawn(["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile"])
+            self.env[f"DBUS_{kind.upper()}_BUS_ADDRESS"] = f"unix:path={path}"
+        wait_until(lambda: all((self.work / f"{k}_bus").exists() for k in ("system", "session")))
+
+        display = self._free_display()
+        self._spawn(["Xvfb", display, "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"])
+        self.env["DISPLAY"] = display
+        if not wait_until(lambda: Path(f"/tmp/.X11-unix/X{display[1:]}").exists()):
+            raise RuntimeError("Xvfb did not start")
+        self._spawn(["openbox", "--sm-disable"])
+
+        for name in ("config", "cache", "runtime", "home"):
+            (self.work / name).mkdir(mode=0o700)
+        self.env.update(
+            XDG_CONFIG_HOME=str(self.work / "config"),
+            XDG_CACHE_HOME=str(self.work / "cache"),
+            XDG_RUNTIME_DIR=str(self.work / "runtime"),
+            HOME=str(self.work / "home"),
+            XDG_SESSION_ID="c1",
+            QSG_RENDER_LOOP="basic",
+        )
+
+        self._spawn(["/usr/bin/python3", "-m", "dbusmock", "--system", "--template", "logind"])
+        self.system_bus = dbus.bus.BusConnection(self.env["DBUS_SYSTEM_BUS_ADDRESS"])
+        wait_until(lambda: self.system_bus.name_has_owner("org.freedesktop.login1"))
+        manager = self.system_bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1")
+        manager.AddSession("c1", "seat0", dbus.UInt32(os.getuid()), "tester", True,
+                           dbus_interface="org.freedesktop.DBus.Mock")
+        self.logind = manager
+
+    def stop(self):
+        self.stop_app()
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in self.processes:
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def _spawn(self, command, **kwargs):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    @staticmethod
+    def _free_display():
+        for number in range(150, 250):
+            if not Path(f"/tmp/.X11-unix/X{number}").exists() and not Path(f"/tmp/.X{number}-lock").exists():
+                return f":{number}"
+        raise RuntimeError("no free X display")
+
+    # ----- the app -----
+
+    def start_app(self, wait_for_bus_name=True):
+        self.app_log = open(self.work / "app.log", "ab")
+        self.app = subprocess.Popen([self.binary], env=self.env, stdout=self.app_log,
+                                    stderr=subprocess.STDOUT)
+        if wait_for_bus_name:
+            session_bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+            if not wait_until(lambda: session_bus.name_has_owner("org.tetherling.Tetherling")):
+                raise RuntimeError("the app did not start:\n" + self.log())
+            # Give it a moment to subscribe to logind after it took its name.
+            wait_until(lambda: self.inhibitors(), timeout=5)
+        return self.app
+
+    def run_second_instance(self):
+        return subprocess.run([self.binary], env=self.env, capture_output=True, timeout=20)
+
+    def stop_app(self):
+        if self.app and self.app.poll() is None:
+            self.app.send_signal(signal.SIGTERM)
+            try:
+                self.app.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.app.kill()
+                self.app.wait()
+        self.app = None
+        if self.app_log:
+            self.app_log.close()
+            self.app_log = None
+
+    def log(self):
+        path = self.work / "app.log"
+        return path.read_text(errors="replace") if path.exists() else ""
+
+    # ----- logind -----
+
+    def prepare_for_sleep(self, going_to_sleep):
+        self.logind.EmitSignal("org.freedesktop.login1.Manager", "PrepareForSleep", "b",
+                               [dbus.Boolean(going_to_sleep)],
+                               dbus_interface="org.freedesktop.DBus.Mock")
+
+    def set_locked(self, locked):
+        session = self.system_bus.get_object("org.freedesktop.login1",
+                                             "/org/freedesktop/login1/session/c1")
+        session.SetLockedHint(dbus.Boolean(locked), dbus_interface="org.freedesktop.login1.Session")
+
+    def inhibitors(self):
+        return list(self.logind.ListInhibitors(dbus_interface="org.freedesktop.login1.Manager"))
+
+    # ----- the preference file -----
+
+    @property
+    def preference_path(self):
+        return self.work / "config" / "tetherling" / "preferences.json"
+
+    def preferences(self):
+        try:
+            return json.loads(self.preference_path.read_text())
+        except (OSError, ValueError):
+            return {}
+
+    def write_preferences(self, values):
+        """Replaces the file as another tool would: a temporary file renamed over it."""
+        self.preference_path.parent.mkdir(mode=0o700, parents=True, exist_ok=True)
+        temporary = self.preference_path.with_suffix(".tmp")
+        temporary.write_text(json.dumps(values, indent=2))
+        os.replace(temporary, self.preference_path)
+
+    def update_preferences(self, **changes):
+        values = self.preferences()
+        values.update(changes)
+        self.write_preferences(values)
+
+    def history(self):
+        stored = self.preferences().get("relationshipHistory")
+        if not isinstance(stored, dict) or "$data" not in stored:
+            return []
+        return json.loads(base64.b64decode(stored["$data"]))
+
+    def autostart_path(self):
+        return self.work / "config" / "autostart" / "org.tetherling.Tetherling.desktop"
+
+    # ----- the X server -----
+
+    def screenshot(self, path=None):
+        """The whole screen as rows of (r, g, b) tuples, read from a PPM; optionally saved as PNG."""
+        ppm = self.work / "screen.ppm"
+        subprocess.run(["import", "-window", "root", "-depth", "8", str(ppm)], env=self.env,
+                       check=True, capture_output=True, timeout=20)
+        if path:
+            subprocess.run(["convert", str(ppm), str(path)], check=True, timeout=20)
+        return Screen(ppm.read_bytes())
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env,
+                       check=True, timeout=10)
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", name], env=self.env, check=True, timeout=10)
+
+    def windows_named(self, name):
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                                env=self.env, capture_output=True, text=True, timeout=10)
+        return result.stdout.split()
+
+    def spawn_window(self, instance_name):
+        """A plain X window whose WM_CLASS instance is `instance_name`, made active."""
+        window = self._spawn(["xmessage", "-name", instance_name, "-geometry", "+100+100",
+                              f"{instance_name} is running"])
+        def ids():
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", instance_name],
+                                  env=self.env, capture_output=True, text=True,
+                                  timeout=10).stdout.split()
+        wait_until(ids, timeout=5)
+        for window_id in ids():
+            subprocess.run(["xdotool", "windowactivate", "--sync", window_id], env=self.env,
+                           capture_output=True, timeout=10)
+        return window
+
+
+class Screen:
+    """A parsed binary PPM (P6)."""
+
+    def __init__(self, data):
+        parts = data.split(maxsplit=4)
+        if parts[0] != b"P6":
+            raise ValueError("not a binary PPM")
+        self.width, self.height, self.maxval = int(parts[1]), int(parts[2]), int(parts[3])
+        self.pixels = parts[4]
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self.pixels[offset:offset + 3])
+
+    def row(self, y):
+        return [self.pixel(x, y) for x in range(self.width)]
+
+
+def srgb(r, g, b):
+    return tuple(round(component * 255) for component in (r, g, b))
+
+
+def close_to(actual, expected, tolerance=3):
+    return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))

@@ -1,0 +1,202 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The whole app as a user meets it, driven from outside: logind signals, the X server and the
+preference file. Needs TETHERLING_BINARY (ctest sets it)."""
+
+import os
+import time
+import unittest
+
+from harness import HEIGHT, WIDTH, Session, close_to, srgb, wait_until
+
+BINARY = os.environ.get("TETHERLING_BINARY", "")
+
+# The screen's top and bottom rows in the overlay, by tone (bracket 3, gettingNeedy, for warm).
+NEUTRAL_TOP, NEUTRAL_BOTTOM = srgb(0.08, 0.04, 0.12), srgb(0.05, 0.02, 0.08)
+GETTING_NEEDY_WARM_TOP = srgb(0.12 * 0.375 + 0.08, 0.03, 0.06 * 0.375 + 0.05)
+GETTING_NEEDY_WARM_BOTTOM = srgb(0.06 * 0.375 + 0.05, 0.02, 0.04 * 0.375 + 0.04)
+BLACK = (0, 0, 0)
+THREE_HOURS = 3 * 3600
+
+
+def runs_in_row(screen, y, background, threshold=10, gap=12):
+    """Horizontal stretches of row `y` that differ from `background`: buttons, text, dots."""
+    runs, start, last = [], None, None
+    for x in range(screen.width):
+        differs = any(abs(a - b) > threshold for a, b in zip(screen.pixel(x, y), background))
+        if differs:
+            if start is None or x - last > gap:
+                if start is not None:
+                    runs.append((start, last))
+                start = x
+            last = x
+    if start is not None:
+        runs.append((start, last))
+    return runs
+
+
+def button_row(screen, background):
+    """The runs of the lowest row of buttons: scans upward from 80 points above the bottom."""
+    for y in range(HEIGHT - 82, HEIGHT - 140, -2):
+        runs = runs_in_row(screen, y, background)
+        if runs:
+            return y, runs
+    return None, []
+
+
+@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
+class EndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.session = Session(BINARY)
+        self.session.start()
+
+    def tearDown(self):
+        result = self._outcome.result
+        if any(test is self for test, _ in result.failures + result.errors):
+            print("---- app log ----\n" + self.session.log()[-4000:])
+        self.session.stop()
+
+    # ----- helpers -----
+
+    def overlay_colours(self):
+        screen = self.session.screenshot()
+        return screen.pixel(WIDTH // 2, 0), screen.pixel(WIDTH // 2, HEIGHT - 1)
+
+    def wait_for_overlay(self, top, bottom, timeout=5):
+        def shown():
+            t, b = self.overlay_colours()
+            return close_to(t, top) and close_to(b, bottom)
+        return wait_until(shown, timeout=timeout, interval=0.2)
+
+    def wait_for_no_overlay(self, timeout=5):
+        return wait_until(lambda: self.overlay_colours() == (BLACK, BLACK), timeout=timeout,
+                          interval=0.2)
+
+    def complete_setup(self, **preferences):
+        """A user who went through onboarding before: the app starts with no overlay."""
+        values = {"onboardingCompleted": True, "tetherlingEnabled": True, "sensitivityLevel": 1,
+                  "gracePeriodMinutes": 5}
+        values.update(preferences)
+        self.session.write_preferences(values)
+        self.session.start_app()
+        self.assertTrue(self.wait_for_no_overlay(), "no overlay at a normal start")
+
+    def absence(self, seconds):
+        """A suspend of `seconds`, without waiting for it: the stored sleep time is moved back."""
+        self.session.prepare_for_sleep(True)
+        self.assertTrue(wait_until(lambda: self.session.preferences().get("lastSleepTimestamp", 0)
+                                   > time.time() - 30), "the sleep time is written")
+        self.session.update_preferences(lastSleepTimestamp=time.time() - seconds)
+        time.sleep(0.3)  # the app picks up the edited file
+        self.session.prepare_for_sleep(False)
+
+    def assert_nothing_happens(self, before):
+        time.sleep(1.5)
+        self.assertEqual(self.overlay_colours(), (BLACK, BLACK), "no overlay")
+        after = self.session.preferences()
+        for key in ("relationshipHistory", "lastWakeTimestamp", "warmthScore"):
+            self.assertEqual(after.get(key), before.get(key), key)
+
+    # ----- the user's road -----
+
+    def test_first_start_shows_onboarding_until_completed(self):
+        self.session.start_app()
+        prefs = wait_until(lambda: self.session.preferences().get("gracePeriodMinutes") and
+                           self.session.preferences())
+        self.assertEqual(prefs["gracePeriodMinutes"], 5)
+        self.assertIs(prefs["tetherlingEnabled"], True)
+        self.assertEqual(prefs["sensitivityLevel"], 1)
+        self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM), "onboarding covers the screen")
+        self.assertFalse(self.session.autostart_path().exists())
+
+        for page in range(3):
+            time.sleep(0.8)
+            screen = self.session.screenshot()
+            _, runs = button_row(screen, screen.pixel(WIDTH - 5, HEIGHT - 100))
+            self.assertTrue(runs, f"page {page} has its button")
+            left, right = runs[-1]
+            self.assertGreater(left, WIDTH // 2, "the page button sits at the right")
+            y, _ = button_row(screen, screen.pixel(WIDTH - 5, HEIGHT - 100))
+            self.session.click((left + right) // 2, y)
+            if page < 2:
+                self.assertFalse(self.session.preferences().get("onboardingCompleted", False))
+
+        self.assertTrue(wait_until(lambda: self.session.preferences().get("onboardingCompleted")))
+        self.assertTrue(wait_until(self.session.autostart_path().exists), "launch at login is on")
+        self.assertTrue(self.wait_for_no_overlay(), "the overlay is gone")
+
+    def test_one_absence_shows_a_message_and_a_reply_moves_the_warmth(self):
+        self.complete_setup(warmthScore=5)
+        self.absence(THREE_HOURS)
+        woke = time.time()
+        self.assertTrue(self.wait_for_overlay(GETTING_NEEDY_WARM_TOP, GETTING_NEEDY_WARM_BOTTOM),
+                        "the overlay is up in the warm colours of a few hours")
+        self.assertGreater(time.time() - woke, 0.4, "shown half a second after the wake")
+
+        prefs = self.session.preferences()
+        self.assertAlmostEqual(prefs["lastWakeTimestamp"], woke, delta=5)
+        event = self.session.history()[0]
+        self.assertEqual(event["bracketName"], "gettingNeedy")
+        self.assertAlmostEqual(event["durationSeconds"], THREE_HOURS, delta=10)
+        self.assertIn(event["message"], prefs["seenMessages_gettingNeedy"])
+
+        time.sleep(2.5)  # the replies fade in 1.5 s after the message
+        screen = self.session.screenshot("/tmp/e2e-reply.png")
+        y, runs = button_row(screen, screen.pixel(5, HEIGHT - 100))
+        self.assertGreaterEqual(len(runs), 3, f"three replies at row {y}: {runs}")
+        first = runs[0]
+        self.session.click((first[0] + first[1]) // 2, y)
+        self.assertTrue(wait_until(lambda: self.session.preferences().get("warmthScore") == 6),
+                        "the first reply adds one")
+        self.assertTrue(self.wait_for_no_overlay(), "the overlay fades away")
+
+    def test_wakes_that_do_not_qualify_leave_no_trace(self):
+        self.complete_setup()
+        before = self.session.preferences()
+        self.absence(120)  # shorter than the 5-minute grace period
+        self.assert_nothing_happens(before)
+
+        self.session.update_preferences(tetherlingEnabled=False)
+        time.sleep(2.5)  # past the monitor's merge window
+        before = self.session.preferences()
+        self.absence(THREE_HOURS)
+        self.assert_nothing_happens(before)
+
+        self.session.update_preferences(tetherlingEnabled=True)
+        self.session.spawn_window("zoom")
+        time.sleep(2.5)
+        before = self.session.preferences()
+        self.absence(THREE_HOURS)
+        self.assert_nothing_happens(before)
+
+    def test_an_overlay_left_alone_goes_after_thirty_seconds(self):
+        self.complete_setup(warmthScore=0)
+        self.absence(THREE_HOURS)
+        self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM))
+        time.sleep(27)
+        self.assertTrue(close_to(self.overlay_colours()[0], NEUTRAL_TOP), "still up before 30 s")
+        self.assertTrue(self.wait_for_no_overlay(timeout=6), "gone after 30 s")
+        self.assertEqual(self.session.preferences().get("warmthScore"), 0)
+
+    def test_an_overlay_due_while_locked_waits_for_the_unlock(self):
+        self.complete_setup(warmthScore=0)
+        self.session.set_locked(True)
+        time.sleep(0.5)
+        self.absence(THREE_HOURS)
+        self.assertTrue(wait_until(lambda: self.session.history(), timeout=5), "the wake is recorded")
+        time.sleep(1.5)
+        self.assertEqual(self.overlay_colours(), (BLACK, BLACK), "nothing behind the lock screen")
+        self.session.set_locked(False)
+        self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM), "shown at the unlock")
+
+    def test_a_second_start_opens_the_settings_of_the_first(self):
+        self.complete_setup()
+        self.assertEqual(self.session.windows_named("Settings"), [])
+        second = self.session.run_second_instance()
+        self.assertEqual(second.returncode, 0, second.stdout + second.stderr)
+        self.assertTrue(wait_until(lambda: self.session.windows_named("Settings")),
+                        "the first instance shows its settings window")
+        self.assertEqual(self.session.app.poll(), None, "the first instance keeps running")
+
+
+if __name__ == "__main__":
+    unittest.main()
