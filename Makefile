@@ -41,6 +41,10 @@ format-check:
 bench: test-deps build
 	$(BUILD)/bench/tetherling_bench --benchmark_min_time=0.5
 
+# Screenshots of what a new user sees, under a private Xvfb, into $(BUILD)/demo/.
+demo: test-deps build
+	cd tests/integration && /usr/bin/python3 demo.py $(abspath $(BUILD))/src/app/tetherling $(abspath $(BUILD))/demo
+
 install: deps build
 	cmake --install $(BUILD)
 

@@ -1,0 +1,140 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Records the screens a new user would want to see, as PNG files: `make demo`.
+
+Usage: demo.py BINARY OUTPUT_FOLDER
+"""
+
+import base64
+import json
+import sys
+import time
+import uuid
+from pathlib import Path
+
+import dbus
+
+from harness import HEIGHT, WIDTH, Session, wait_until
+
+REFERENCE_DATE = 978307200.0  # history dates count from 2001-01-01
+
+
+def sample_history(now):
+    """A few past wakes, newest first, in the stored JSON form."""
+    rows = [
+        (3 * 3600 + 600, "gettingNeedy", 2 * 3600,
+         "Three hours. I counted every one of them, and then I counted them again."),
+        (26 * 3600, "relationshipCrisis", 30 * 3600,
+         "A whole day. I told the cooling fan about you. It spun up out of sympathy."),
+        (40 * 60, "casuallyBothered", 3 * 86400, "Oh. You're back. I hadn't noticed."),
+        (12 * 60, "mildlyClingy", 4 * 86400, "Welcome back. I kept your tabs warm."),
+        (9 * 86400, "farewellTour", 12 * 86400,
+         "Nine days. I started packing your icons into a little box."),
+    ]
+    events = [{"id": str(uuid.uuid4()).upper(), "date": now - ago - REFERENCE_DATE,
+               "durationSeconds": float(away), "message": message, "bracketName": bracket}
+              for away, bracket, ago, message in rows]
+    return {"$data": base64.b64encode(json.dumps(events).encode()).decode()}
+
+
+class Demo:
+    def __init__(self, binary, output):
+        self.output = Path(output)
+        self.output.mkdir(parents=True, exist_ok=True)
+        self.session = Session(binary)
+        self.shots = []
+
+    def shoot(self, name, note):
+        path = self.output / f"{name}.png"
+        self.session.screenshot(path)
+        self.shots.append((path.name, note))
+        print(f"{path}: {note}")
+
+    def click_page_button(self):
+        # The page button sits at the right of the bottom bar, 36 points in and 80 up.
+        self.session.click(WIDTH - 36 - 50, HEIGHT - 80 - 22)
+
+    def start_tray_host(self):
+        """A mock StatusNotifierWatcher, so the app shows its tray icon and it can be clicked."""
+        self.session._spawn(["/usr/bin/python3", "-m", "dbusmock", "org.kde.StatusNotifierWatcher",
+                             "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher"])
+        bus = dbus.bus.BusConnection(self.session.env["DBUS_SESSION_BUS_ADDRESS"])
+        wait_until(lambda: bus.name_has_owner("org.kde.StatusNotifierWatcher"))
+        watcher = bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
+        mock = dbus.Interface(watcher, "org.freedesktop.DBus.Mock")
+        mock.AddProperties("org.kde.StatusNotifierWatcher", {
+            "IsStatusNotifierHostRegistered": True,
+            "ProtocolVersion": dbus.Int32(0),
+            "RegisteredStatusNotifierItems": dbus.Array([], signature="s"),
+        })
+        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierItem", "s", "", "")
+        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost", "s", "", "")
+        self.bus, self.watcher_mock = bus, mock
+
+    def activate_tray_icon(self):
+        calls = wait_until(lambda: [c for c in self.watcher_mock.GetCalls()
+                                    if c[1] == "RegisterStatusNotifierItem"], timeout=10)
+        if not calls:
+            return False
+        service = str(calls[-1][2][0])
+        path = "/StatusNotifierItem"
+        if "/" in service:
+            service, path = service.split("/", 1)[0], "/" + service.split("/", 1)[1]
+        item = self.bus.get_object(service or calls[-1][3], path)
+        item.Activate(dbus.Int32(WIDTH - 40), dbus.Int32(10),
+                      dbus_interface="org.kde.StatusNotifierItem")
+        return True
+
+    def run(self):
+        session = self.session
+        session.start()
+        try:
+            self.start_tray_host()
+            session.start_app()
+            time.sleep(2.0)
+            self.shoot("onboarding-1", "First start: the first onboarding page")
+            for page in (2, 3):
+                self.click_page_button()
+                time.sleep(2.0)
+                self.shoot(f"onboarding-{page}", f"Onboarding page {page}")
+            self.click_page_button()
+            time.sleep(1.0)
+
+            absences = [("warm", 6, 3 * 3600), ("neutral", 0, 26 * 3600), ("cold", -6, 9 * 86400)]
+            for tone, warmth, seconds in absences:
+                session.update_preferences(warmthScore=warmth)
+                time.sleep(2.5)  # past the merge window of the last wake
+                session.prepare_for_sleep(True)
+                time.sleep(0.5)
+                session.update_preferences(lastSleepTimestamp=time.time() - seconds)
+                time.sleep(0.5)
+                session.prepare_for_sleep(False)
+                time.sleep(3.0)
+                self.shoot(f"overlay-{tone}", f"The overlay in its {tone} tone")
+
+            session.update_preferences(relationshipHistory=sample_history(time.time()),
+                                       lastWakeTimestamp=time.time() - 3 * 3600 - 600,
+                                       warmthScore=3)
+            time.sleep(1.0)
+            session.stop_app()
+            session.start_app()
+            time.sleep(1.5)
+            if self.activate_tray_icon():
+                time.sleep(1.5)
+                self.shoot("tray-panel", "The tray panel with some history")
+                session.key("Escape")
+            else:
+                print("no tray icon registered; skipping the panel picture", file=sys.stderr)
+
+            session.run_second_instance()
+            time.sleep(2.0)
+            self.shoot("settings", "The settings window")
+        finally:
+            session.stop()
+        listing = "\n".join(f"- `{name}`: {note}" for name, note in self.shots)
+        (self.output / "README.md").write_text(f"# Tetherling screenshots\n\n{listing}\n")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    Demo(sys.argv[1], sys.argv[2]).run()
