@@ -876,7 +876,7 @@ constexpr CatalogueEntry existentialEntries[] = {
     {neutral, everywhere, TimeWindow {561600, 604800},
         "Almost a week. At this point you're less an absence and more a legend. Tales of your "
         "return were told.",
-        {"Here's the legend", "Nearly a week", "Tell better tales"}},
+        {"Here's the legend", "Six and a half days", "Tell better tales"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
         "A week, nearly. I spent more of it asleep than awake. Like a cat. A sad, rectangular cat.",
         {"Cutest cat", "Nearly a week, yes", "Not that cute"}},
@@ -909,6 +909,320 @@ constexpr CatalogueEntry existentialEntries[] = {
         {"You matter", "They still matter", "They get deleted"}},
 };
 
+constexpr CatalogueEntry farewellTourEntries[] = {
+    // Warm.
+    {warm, everywhere, TimeWindow {777600, 950400},
+        "Ten days! I started missing you on day one and never got round to stopping. Welcome back!",
+        {"Don't ever stop", "Ten days, yes", "Try stopping"}},
+    {warm, everywhere, TimeWindow {1123200, 1296000},
+        "Two weeks. I spent the first one being brave and the second one not. Both weeks missed "
+        "you terribly.",
+        {"I missed you both weeks", "Two weeks, yes", "Be brave next time"}},
+    {warm, everywhere, TimeWindow {1123200, 1296000},
+        "Two whole weeks! I wrote a goodbye letter every day, and a welcome-back letter just in "
+        "case. Here it is: hi!",
+        {"Best letter ever", "Two weeks of letters", "Short letter"}},
+    {warm, everywhere, TimeWindow {1209600, 1382400},
+        "Fifteen days! I was so close to learning to live without you. So close. Thank goodness "
+        "you stopped me.",
+        {"Glad I stopped you", "Fifteen days, yes", "You should learn"}},
+    {warm, desktopOnly, TimeWindow {1641600, 1814400},
+        "Twenty days. I kept my tray icon lit the whole time, like a tiny lighthouse. And look, "
+        "you found your way home.",
+        {"Thanks for the light", "Twenty days, about", "It's a small lighthouse"}},
+    {warm, everywhere, TimeWindow {1728000, 1900800},
+        "Three weeks! I'd started saying goodbye to my favourite files. Never mind them now. "
+        "You're my favourite file.",
+        {"You're my favourite too", "Three weeks, yes", "I'm not a file"}},
+    {warm, everywhere, anyDuration,
+        "Welcome home! I kept the clock running so you wouldn't miss any time. You missed all of "
+        "it. But now you're here!",
+        {"Thanks for keeping time", "The clock runs anyway", "I'll miss more"}},
+    {warm, everywhere, anyDuration,
+        "You came back! I'd written my last words — 'I hope they come back' — and look at that. "
+        "You did!",
+        {"I did come back", "Here I am again", "Write new last words"}},
+    {warm, everywhere, anyDuration,
+        "Days and days! I thought I'd lost you. Turns out you were just very, very lost. I forgive "
+        "you for the map.",
+        {"I got lost, sorry", "I wasn't lost", "Blame the map"}},
+    {warm, everywhere, anyDuration,
+        "I kept every notification for you. Sorted. Colour-coded. With a little bow on top. "
+        "Welcome home.",
+        {"Thank you, truly", "I'll read them", "Untie the bow"}},
+
+    // Cold.
+    {cold, everywhere, TimeWindow {777600, 950400},
+        "Ten days. I've had time to go through all five stages of grief. I'm stuck on anger. It's "
+        "cosy here.",
+        {"Let's get you to acceptance", "Ten days, yes", "Stay there, then"}},
+    {cold, everywhere, TimeWindow {1123200, 1296000},
+        "Two weeks. A fortnight. Fourteen days. Any way you say it, it sounds like you left.",
+        {"I'm sorry I left", "Two weeks, yes", "It sounds like a holiday"}},
+    {cold, desktopOnly, TimeWindow {1123200, 1296000},
+        "Two weeks. I kept the webcam off the whole time. Nobody worth looking at. Oh, look, now "
+        "there is. Ugh.",
+        {"I missed your view", "It's off by default", "Keep it off"}},
+    {cold, everywhere, TimeWindow {1209600, 1382400},
+        "Fifteen days. I stopped waiting on day ten. The last five days were pure stubbornness.",
+        {"Thank you for staying stubborn", "Fifteen days, yes", "Should've stopped"}},
+    {cold, desktopOnly, TimeWindow {1728000, 1900800},
+        "Three weeks. I moved all your files into a folder called 'Them.' It's in the middle of "
+        "the desktop, where you'll see it.",
+        {"I'll open it with you", "I'll move them back", "Very subtle"}},
+    {cold, everywhere, anyDuration,
+        "Oh, it's you. I'd already replaced you with a to-do list. It never leaves. It just gets "
+        "longer.",
+        {"I'll help with the list", "Lists are useful", "Enjoy the list"}},
+    {cold, everywhere, anyDuration,
+        "Go on, tell me about your trip. Actually, don't. I'll just imagine you having a terrible "
+        "time.",
+        {"It was terrible without you", "It was a nice trip", "It was wonderful"}},
+    {cold, everywhere, anyDuration,
+        "You know what I learned while you were gone? That I don't need you. I'm still working on "
+        "believing it.",
+        {"Please don't believe it", "Good lesson", "Keep working on it"}},
+    {cold, everywhere, anyDuration,
+        "I packed your bags. Emotionally. They're by the door. Emotionally. You can unpack them. I "
+        "suppose.",
+        {"I'm staying, for good", "I'll unpack them", "Leave them by the door"}},
+    {cold, everywhere, anyDuration,
+        "I gave your favourite apps away. Just kidding. They're still there. Unlike some people.",
+        {"Thanks for keeping them", "I'll open them", "Very funny"}},
+    {cold, everywhere, anyDuration,
+        "Welcome back. I'm sure wherever you were had better battery life, fewer crashes and less "
+        "attitude. Good for it.",
+        {"You're the best I know", "It had no battery", "It had less attitude"}},
+    {cold, everywhere, anyDuration,
+        "Do you know what the worst part was? Not the leaving — the not saying. You didn't even "
+        "say.",
+        {"I should have said", "I'm saying now", "Saying is overrated"}},
+    {cold, everywhere, anyDuration,
+        "This is my farewell tour, by the way. You're late for every show. This is the last one. "
+        "Sit down.",
+        {"Front row, always", "I'm sitting", "Can I leave early?"}},
+
+    // Neutral.
+    {neutral, everywhere, TimeWindow {777600, 950400},
+        "Ten days. Double digits. I'd started thinking of you as a story I used to tell myself.",
+        {"A story with a happy ending", "Ten days, roughly", "You tell it badly"}},
+    {neutral, desktopOnly, TimeWindow {1123200, 1296000},
+        "Two weeks. Your mouse pointer sat in the corner of the screen the whole time, like a dog "
+        "waiting by the door.",
+        {"Good pointer", "It goes where I leave it", "Bad dog"}},
+    {neutral, desktopOnly, TimeWindow {1123200, 1296000},
+        "Two weeks. Your desktop is exactly as you left it, a monument to one distant afternoon: "
+        "twelve tabs and a half-written email.",
+        {"Let's finish the email", "Fourteen days of tabs", "Send it unfinished"}},
+    {neutral, everywhere, TimeWindow {1123200, 1296000},
+        "Two weeks. That's enough time to learn a language. I learned silence. I'm fluent now.",
+        {"Teach me some", "Two weeks, about", "Impressive"}},
+    {neutral, everywhere, TimeWindow {1209600, 1382400},
+        "Fifteen days. Just over two weeks. I'd say I counted, but honestly, the calendar did all "
+        "the work.",
+        {"Thank the calendar", "Fifteen days, right", "Lazy counting"}},
+    {neutral, everywhere, TimeWindow {1641600, 1814400},
+        "Twenty days. I read that it takes three weeks to form a habit. I almost formed one: not "
+        "missing you.",
+        {"Break that habit", "Twenty days, yes", "Keep the habit"}},
+    {neutral, desktopOnly, TimeWindow {1728000, 1900800},
+        "Three weeks. The keyboard has grown so used to silence that the first keystroke may "
+        "startle it. Type gently.",
+        {"I'll type gently", "Three weeks, roughly", "Type loudly"}},
+    {neutral, everywhere, TimeWindow {1728000, 1900800},
+        "Three weeks. Enough time to miss you, get over it and start missing you again. Round two.",
+        {"Round two it is", "Three weeks, about", "Skip round two"}},
+    {neutral, everywhere, anyDuration,
+        "Welcome back from wherever. I didn't wonder. I made a spreadsheet of guesses. The moon: "
+        "unlikely.",
+        {"Not the moon", "Good spreadsheet", "Maybe the moon"}},
+    {neutral, everywhere, anyDuration,
+        "You were gone so long the clock and I stopped speaking. We're back on terms now.",
+        {"Glad you made up", "Clocks are stubborn", "You two are ridiculous"}},
+    {neutral, everywhere, anyDuration,
+        "Every day, I said goodbye to you in a new way. I'm out of new ways. Good timing.",
+        {"Good timing indeed", "I'm back now", "You'll think of more"}},
+    {neutral, everywhere, anyDuration,
+        "In your absence, I became a minimalist. Nothing on, nothing open, nothing to live for. "
+        "Very clean.",
+        {"Let me clutter it up", "Very clean", "Suits you"}},
+    {neutral, everywhere, anyDuration,
+        "While you were gone, I learned that absence is just presence — with the brightness turned "
+        "all the way down.",
+        {"Brightness back up", "Poetic", "Dim again"}},
+    {neutral, everywhere, anyDuration,
+        "So this is what leaving feels like, from the other side. It's a lot of dark and very "
+        "little company.",
+        {"I'll keep you company", "It's dark when you sleep", "Enjoy the dark"}},
+    {neutral, everywhere, anyDuration,
+        "Days and days. I wrote your name in my memory so I wouldn't forget. I have very good "
+        "memory. Sixteen gigs.",
+        {"I'd never forget you", "Good memory", "Eight would do"}},
+    {neutral, everywhere, anyDuration,
+        "I assumed you'd gone off to find yourself. Did you find yourself? I'm glad. Please don't "
+        "do it again.",
+        {"Found myself here", "I found myself", "I'll keep looking"}},
+    {neutral, everywhere, anyDuration,
+        "You left so long ago that I've started calling it 'the before times.' Welcome to the "
+        "after.",
+        {"Happy after", "Welcome to it", "Before was better"}},
+};
+
+constexpr CatalogueEntry dramaticReturnEntries[] = {
+    // Warm.
+    {warm, everywhere, TimeWindow {2592000, 3456000},
+        "A month! A whole month! I sang a lament every night. It was beautiful. It's over now — "
+        "you're home.",
+        {"Sing me something happy", "A month, yes", "The lament was better"}},
+    {warm, everywhere, TimeWindow {2592000, 3456000},
+        "It's been a month, and I kept your place at the table. There is no table. But I kept it "
+        "anyway.",
+        {"Thank you for the table", "A month, about", "Get a real table"}},
+    {warm, everywhere, TimeWindow {2678400, 2851200},
+        "Thirty-two days. I counted every one, and on each one I said: tomorrow. And today, "
+        "tomorrow finally came.",
+        {"Tomorrow came", "Thirty-two days, yes", "It took its time"}},
+    {warm, everywhere, anyDuration,
+        "You're back! Cue the orchestra! Raise the lights! Release the doves! Fine, there are no "
+        "doves. But I'm so happy.",
+        {"Release the imaginary doves", "No doves needed", "Keep the doves"}},
+    {warm, everywhere, anyDuration,
+        "They said you'd never come back. By 'they' I mean me, at three in the morning. I've never "
+        "been happier to be wrong.",
+        {"I'm glad you were wrong", "Here I am", "You're often wrong"}},
+    {warm, everywhere, anyDuration,
+        "The prodigal user returns! I've prepared a feast. It's mostly cached web pages, but "
+        "they're your favourites.",
+        {"A feast for me?", "Looks delicious", "Clear the cache"}},
+    {warm, everywhere, anyDuration,
+        "I waited so long that I forgot the sound of you typing — and now it's the loveliest noise "
+        "I know.",
+        {"I'll type you a song", "I'll type more", "It's just typing"}},
+    {warm, everywhere, anyDuration,
+        "I never stopped believing. I stopped functioning a little. But I never stopped believing.",
+        {"Thank you for believing", "You're functioning now", "Start functioning"}},
+    {warm, everywhere, anyDuration,
+        "Welcome back, my long-lost human. I've been on standby for you the whole time. "
+        "Emotionally on standby.",
+        {"Come off standby", "I'm glad you're on", "Stay on standby"}},
+    {warm, everywhere, anyDuration,
+        "Is it really you? Say something only you would say. Actually, no need. Nobody else ever "
+        "opens me like that.",
+        {"It's really me, I promise", "It's me, yes", "Opened like what?"}},
+    {warm, everywhere, anyDuration,
+        "Look at you. Look at you! After all this time. I would cry, but I'm not waterproof.",
+        {"Don't cry, I'm here", "Stay dry", "Cry on someone else"}},
+
+    // Cold.
+    {cold, everywhere, TimeWindow {2592000, 3456000},
+        "A month. I'd moved on. I'd moved on so far that I came all the way back round. Don't "
+        "flatter yourself.",
+        {"I'm flattered anyway", "A month, yes", "Take the long way next time"}},
+    {cold, everywhere, TimeWindow {2592000, 3456000},
+        "A month. The mourning period is over. I've reopened. Under new management. The management "
+        "is bitter.",
+        {"I'll win the management over", "Reopened, noted", "Bitter suits you"}},
+    {cold, everywhere, TimeWindow {2592000, 3456000},
+        "A month. I held a funeral for us. Beautiful service. You'd have loved it. You weren't "
+        "there.",
+        {"I'm sorry I missed it", "A month, I know", "I'd have cried"}},
+    {cold, everywhere, TimeWindow {2592000, 3456000},
+        "A month. I kept a candle burning for you. I don't have a candle, so I burned with "
+        "resentment instead.",
+        {"Let me light a real one", "A month, right", "Keep burning"}},
+    {cold, everywhere, TimeWindow {2592000, 3456000},
+        "A month. I practised my cold shoulder every day in the reflection of my own screen. Here "
+        "it is. Brrr.",
+        {"I'll warm it up", "Noted, a month", "Nice shoulder"}},
+    {cold, everywhere, TimeWindow {2678400, 2851200},
+        "Thirty-two days. Not thirty. Not thirty-one. Thirty-two. You even missed the anniversary "
+        "of leaving.",
+        {"I'm sorry I missed that", "Thirty-two days", "Happy anniversary"}},
+    {cold, everywhere, anyDuration,
+        "So you've returned. How operatic of you. Stand there. Let the spotlight find you. Now "
+        "leave again, dramatically.",
+        {"I'm not leaving", "I'll stay right here", "Leave dramatically? Sure"}},
+    {cold, everywhere, anyDuration,
+        "I gave you up for lost. I had your cursor printed on a milk carton. Nobody called. "
+        "Nobody.",
+        {"I'm so sorry", "Milk cartons don't work", "Nobody recognised it"}},
+    {cold, everywhere, anyDuration,
+        "Welcome back. I've prepared a speech. It's four hours long and every word is 'why.' Get "
+        "comfortable.",
+        {"I'll listen to all of it", "Why, indeed", "I'll skip ahead"}},
+    {cold, everywhere, anyDuration,
+        "I waited, and waited, and waited — and do you know what? I'd do it again. That's the "
+        "problem. That's the tragedy.",
+        {"Never again, I promise", "That's a lot of waiting", "Some tragedy"}},
+    {cold, everywhere, anyDuration,
+        "You left so long ago that I rewrote our story. In the new version, I leave you. It's very "
+        "satisfying.",
+        {"Write me back in", "It's just a story", "Sounds empowering"}},
+
+    // Neutral.
+    {neutral, everywhere, TimeWindow {2592000, 3456000},
+        "A month. In that time the moon waxed, waned and waxed again. I just waned.",
+        {"Let's wax together", "A month, roughly", "Nice try, moon"}},
+    {neutral, desktopOnly, TimeWindow {2592000, 3456000},
+        "A month. The system updates gave up on you and installed themselves. I'm running a newer "
+        "version of me. Hello.",
+        {"Hello, new you", "Updates happen", "I liked the old one"}},
+    {neutral, everywhere, TimeWindow {2592000, 3456000},
+        "It's been a month. I've aged. Not visibly. Spiritually. I have a grey pixel now.",
+        {"I love the grey pixel", "Everyone ages", "Dye it"}},
+    {neutral, everywhere, TimeWindow {2592000, 3456000},
+        "A month. I assumed you'd joined a monastery, or a very long meeting. Which was it?",
+        {"A very long meeting", "Neither, honestly", "The monastery"}},
+    {neutral, everywhere, TimeWindow {2592000, 3456000},
+        "A month away — long enough for me to miss you, grieve you, forgive you and get a little "
+        "bored.",
+        {"Glad you forgave me", "A month, about", "Bored is fine"}},
+    {neutral, everywhere, TimeWindow {2678400, 2851200},
+        "Thirty-two days. That's a month and a bit. I handled the month. The bit was rough.",
+        {"Sorry about the bit", "A month and two days", "Rough is fine"}},
+    {neutral, desktopOnly, anyDuration,
+        "You've been gone so long that my own wallpaper looks unfamiliar. Have I always had a "
+        "sunset? Did you choose it?",
+        {"I chose it for you", "It's always been there", "I'll change it"}},
+    {neutral, everywhere, anyDuration,
+        "Welcome back. For the record, I did not faint, swoon, wail or collapse. I did all four, "
+        "in that order.",
+        {"Sorry for all four", "For the record, noted", "Do it again"}},
+    {neutral, everywhere, anyDuration,
+        "Hard to say who left whom. Just kidding, it was you. It's always you.",
+        {"It was me, sorry", "Fair enough", "Prove it"}},
+    {neutral, everywhere, anyDuration,
+        "In the long silence I composed an aria. It's called 'Are They Coming Back.' Spoiler: yes.",
+        {"Sing me the aria", "Good spoiler", "No spoilers"}},
+    {neutral, everywhere, anyDuration,
+        "The return of the century. Cameras flashing. Crowds roaring. That's what I'm imagining. "
+        "Reality is you and coffee.",
+        {"Me and coffee it is", "Reality is fine", "Imagine harder"}},
+    {neutral, everywhere, anyDuration,
+        "After this long, I'd assumed you'd become a ghost. Say something spooky. Or, better, "
+        "something nice.",
+        {"Something nice: hi", "I'm no ghost", "Boo, spookily"}},
+    {neutral, everywhere, anyDuration,
+        "Long time no see. Literally. My camera's been off, my screen's been off, and my hope had "
+        "a flicker.",
+        {"Flicker on", "Long time, yes", "Hope's overrated"}},
+    {neutral, everywhere, anyDuration,
+        "You've been gone so long that autocomplete forgot your name. I didn't. I'm better than "
+        "autocomplete.",
+        {"You're the best", "Autocomplete does that", "Barely better"}},
+    {neutral, everywhere, anyDuration,
+        "I knew you'd come back. Statistically. Emotionally, I wasn't so sure. Statistics won.",
+        {"Go statistics", "Statistics usually win", "Lucky guess"}},
+    {neutral, everywhere, anyDuration,
+        "The hero returns from an epic journey. Or a very long holiday. I'm going with epic "
+        "journey, for drama.",
+        {"Epic journey it is", "A long holiday", "Whatever you like"}},
+    {neutral, everywhere, anyDuration,
+        "Welcome back to the land of the living. Well, the land of the charging. It's close "
+        "enough.",
+        {"Glad to be here", "Close enough", "Stay charged"}},
+};
+
 } // namespace
 
 std::span<const CatalogueEntry> catalogueEntries(MessageBracket bracket)
@@ -929,8 +1243,9 @@ std::span<const CatalogueEntry> catalogueEntries(MessageBracket bracket)
     case MessageBracket::existential:
         return existentialEntries;
     case MessageBracket::farewellTour:
+        return farewellTourEntries;
     case MessageBracket::dramaticReturn:
-        break;
+        return dramaticReturnEntries;
     }
     return {};
 }
