@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+
+// Which application the user is working in right now, as the identifiers the desktop knows it
+// by (on X11 the active window's WM_CLASS instance and class). Asked afresh on every call, on
+// the main thread.
+class FrontmostApplication
+{
+public:
+    virtual ~FrontmostApplication() = default;
+
+    // The frontmost application's identifiers, as the desktop spells them. Empty when no
+    // application is in front or nothing can be asked (no display server): "none active".
+    virtual QStringList frontmostIdentifiers() = 0;
+
+    // The process's query over the desktop it runs on. Lives until the process ends.
+    static FrontmostApplication& standard();
+};

@@ -1,0 +1,7 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Launch at login, as the settings view and the end of onboarding see it.
+add_library(tetherling_loginitems STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/LoginItemManager.h
+    ${CMAKE_CURRENT_LIST_DIR}/LoginItemManager.cpp)
+target_link_libraries(tetherling_loginitems PUBLIC tetherling_options Qt6::Core
+    PRIVATE tetherling_platform_desktop)

@@ -1,0 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TETHERLING_DESKTOP_TEST_XCB REQUIRED IMPORTED_TARGET xcb)
+
+tetherling_add_test(tetherling_desktop_test
+    SOURCES XdgAutostartLoginItemsTest.cpp X11FrontmostApplicationTest.cpp
+    LIBS tetherling_platform_desktop PkgConfig::TETHERLING_DESKTOP_TEST_XCB)
+target_compile_definitions(tetherling_desktop_test PRIVATE
+    TETHERLING_READ_AUTOSTART="${CMAKE_CURRENT_SOURCE_DIR}/read_autostart.py")

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/LoginItemManager.h"
+
+#include "platform/LoginItems.h"
+#include "platform/linux/XdgAutostartLoginItems.h"
+
+#include <QFile>
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Status = LoginItems::Status;
+
+namespace {
+
+class ScriptedLoginItems final : public LoginItems
+{
+public:
+    Status status() const override
+    {
+        ++statusReads;
+        return current;
+    }
+    Result registerItem() override
+    {
+        calls.append(u"register"_s);
+        if (!failure.isEmpty())
+            return {failure};
+        current = Status::enabled;
+        return {};
+    }
+    Result unregisterItem() override
+    {
+        calls.append(u"unregister"_s);
+        if (!failure.isEmpty())
+            return {failure};
+        current = Status::notRegistered;
+        return {};
+    }
+
+    Status current = Status::notRegistered;
+    QString failure;
+    QStringList calls;
+    mutable int statusReads = 0;
+};
+
+TEST(LoginItemManager, OnlyEnabledCountsAndEveryReadAsksAfresh)
+{
+    ScriptedLoginItems items;
+    LoginItemManager manager(items);
+    for (const auto& [status, on] :
+        {std::pair {Status::notRegistered, false}, {Status::enabled, true},
+            {Status::requiresApproval, false}, {Status::notFound, false}}) {
+        items.current = status;
+        EXPECT_EQ(manager.isLaunchAtLoginEnabled(), on) << int(status);
+    }
+    EXPECT_EQ(items.statusReads, 4);
+}
+
+TEST(LoginItemManager, ASuccessfulChangeIsAnnounced)
+{
+    ScriptedLoginItems items;
+    LoginItemManager manager(items);
+    QSignalSpy changed(&manager, &LoginItemManager::changed);
+
+    manager.setLaunchAtLogin(true);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(manager.isLaunchAtLoginEnabled());
+    // Again while on: still on, and the announcement only makes views read it again.
+    manager.setLaunchAtLogin(true);
+    EXPECT_EQ(changed.count(), 2);
+    manager.setLaunchAtLogin(false);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_FALSE(manager.isLaunchAtLoginEnabled());
+    EXPECT_EQ(items.calls, (QStringList {u"register"_s, u"register"_s, u"unregister"_s}));
+}
+
+TEST(LoginItemManager, AFailureIsDroppedAndTheStatusStillAnswers)
+{
+    ScriptedLoginItems items;
+    items.failure = u"refused"_s;
+    LoginItemManager manager(items);
+    QSignalSpy changed(&manager, &LoginItemManager::changed);
+
+    manager.setLaunchAtLogin(true);
+    EXPECT_FALSE(manager.isLaunchAtLoginEnabled());
+    items.current = Status::enabled;
+    manager.setLaunchAtLogin(false);
+    EXPECT_TRUE(manager.isLaunchAtLoginEnabled());
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(LoginItemManager, ViewsCanBindTheProperty)
+{
+    ScriptedLoginItems items;
+    LoginItemManager manager(items);
+    const QMetaProperty property = manager.metaObject()->property(
+        manager.metaObject()->indexOfProperty("launchAtLoginEnabled"));
+    ASSERT_TRUE(property.isValid());
+    EXPECT_TRUE(property.hasNotifySignal());
+    EXPECT_EQ(property.notifySignal(), QMetaMethod::fromSignal(&LoginItemManager::changed));
+    EXPECT_FALSE(property.isWritable());
+
+    items.current = Status::enabled;
+    EXPECT_TRUE(manager.property("launchAtLoginEnabled").toBool());
+    QMetaObject::invokeMethod(&manager, "setLaunchAtLogin", Q_ARG(bool, false));
+    EXPECT_FALSE(manager.property("launchAtLoginEnabled").toBool());
+}
+
+TEST(LoginItemManager, OverTheAutostartFolder)
+{
+    QTemporaryDir config;
+    XdgAutostartLoginItems items(config.path() + u"/autostart"_s, u"/usr/bin/tetherling"_s);
+    LoginItemManager manager(items);
+
+    manager.setLaunchAtLogin(true);
+    EXPECT_TRUE(QFile::exists(items.entryPath()));
+    EXPECT_TRUE(manager.isLaunchAtLoginEnabled());
+    manager.setLaunchAtLogin(false);
+    EXPECT_FALSE(QFile::exists(items.entryPath()));
+    EXPECT_FALSE(manager.isLaunchAtLoginEnabled());
+}
+
+} // namespace
