@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "menubar/MenuBarModel.h"
+
+#include "memory/Clock.h"
+#include "memory/MessageHistory.h"
+#include "memory/PreferenceStore.h"
+
+MenuBarModel::MenuBarModel(
+    PreferenceStore& store, MessageHistory& history, const Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_historyStore(history)
+    , m_clock(clock)
+    , m_enabled(store, QStringLiteral("tetherlingEnabled"), true)
+    , m_lastWake(store, QStringLiteral("lastWakeTimestamp"), 0.0)
+    , m_warmth(store, MessageHistory::warmthKey, qint64(0))
+{
+    connect(&m_enabled, &BoundPreference::valueChanged, this, &MenuBarModel::enabledChanged);
+    connect(&m_lastWake, &BoundPreference::valueChanged, this, &MenuBarModel::statusChanged);
+    connect(&m_warmth, &BoundPreference::valueChanged, this, &MenuBarModel::warmthChanged);
+    // A wake reaction records its event after the resume signal; catch it while open.
+    connect(&m_store, &PreferenceStore::changed, this, [this](const QString& key) {
+        if (m_panelOpen && key == MessageHistory::historyKey)
+            reloadHistory();
+    });
+    m_tick.setInterval(tickMilliseconds);
+    m_tick.setTimerType(Qt::VeryCoarseTimer);
+    connect(&m_tick, &QTimer::timeout, this, &MenuBarModel::refreshTime);
+}
+
+bool MenuBarModel::isEnabled() const
+{
+    return m_enabled.toBool();
+}
+
+void MenuBarModel::setEnabled(bool enabled)
+{
+    m_enabled.setValue(enabled);
+}
+
+RelationshipStatus MenuBarModel::status() const
+{
+    return currentStatus(m_lastWake.toDouble(), m_clock.now());
+}
+
+QString MenuBarModel::headerText() const
+{
+    return headerEmoji(status()) + u" Tetherling";
+}
+
+QString MenuBarModel::warmthText() const
+{
+    return u"Warmth: " + formattedWarmth(m_warmth.toInteger());
+}
+
+QColor MenuBarModel::warmthColor() const
+{
+    return warmthColour(m_warmth.toInteger());
+}
+
+void MenuBarModel::reloadHistory()
+{
+    QList<HistoryEvent> events = m_historyStore.loadHistory();
+    if (events.size() > maxRows)
+        events.resize(maxRows);
+    m_rows.setEvents(events, m_clock.now());
+    Q_EMIT historyChanged();
+    Q_EMIT statusChanged();
+}
+
+void MenuBarModel::refreshTime()
+{
+    m_rows.setNow(m_clock.now());
+    Q_EMIT statusChanged();
+}
+
+void MenuBarModel::panelOpened()
+{
+    m_panelOpen = true;
+    reloadHistory();
+    m_tick.start();
+}
+
+void MenuBarModel::panelClosed()
+{
+    m_panelOpen = false;
+    m_tick.stop();
+}
+
+void MenuBarModel::systemWoke()
+{
+    if (m_panelOpen)
+        reloadHistory();
+}

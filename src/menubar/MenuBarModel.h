@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "menubar/BoundPreference.h"
+#include "menubar/HistoryListModel.h"
+#include "menubar/RelationshipStatus.h"
+
+#include <QColor>
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+class Clock;
+class MessageHistory;
+class PreferenceStore;
+
+// What the menu-bar panel shows, worked out from the preference store: the master switch, the
+// relationship status from "lastWakeTimestamp", the warmth from "warmthScore", and the ten
+// newest wakes. Bound values follow their keys at once. The history is loaded when the panel
+// opens, when the system wakes and when the stored history changes while the panel is open.
+//
+// "How long ago" texts and the status move with the clock only while the panel is open: a
+// 30-second timer runs between panelOpened() and panelClosed() and never otherwise, so a
+// closed panel costs no wake-ups. The model outlives any number of panel windows; its
+// collaborators must outlive it. Main thread only.
+class MenuBarModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application")
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(QString headerText READ headerText NOTIFY statusChanged)
+    Q_PROPERTY(QString statusLabel READ statusLabelText NOTIFY statusChanged)
+    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY statusChanged)
+    Q_PROPERTY(QString warmthText READ warmthText NOTIFY warmthChanged)
+    Q_PROPERTY(QColor warmthColor READ warmthColor NOTIFY warmthChanged)
+    Q_PROPERTY(HistoryListModel* history READ historyModel CONSTANT)
+    Q_PROPERTY(int historyCount READ historyCount NOTIFY historyChanged)
+
+public:
+    static constexpr qsizetype maxRows = 10;
+    static constexpr int tickMilliseconds = 30'000;
+
+    MenuBarModel(PreferenceStore& store, MessageHistory& history, const Clock& clock,
+        QObject* parent = nullptr);
+
+    bool isEnabled() const;
+    void setEnabled(bool enabled);
+    RelationshipStatus status() const;
+    QString headerText() const;
+    QString statusLabelText() const { return statusLabel(status()); }
+    QColor statusColor() const { return statusColour(status()); }
+    QString warmthText() const;
+    QColor warmthColor() const;
+    HistoryListModel* historyModel() { return &m_rows; }
+    int historyCount() const { return int(m_rows.rowCount()); }
+    const QList<HistoryEvent>& history() const { return m_rows.events(); }
+
+    // Fills the rows from the history store: the 10 newest, newest first.
+    Q_INVOKABLE void reloadHistory();
+    // Re-reads the clock for the status and the "how long ago" texts.
+    void refreshTime();
+
+    void panelOpened();
+    void panelClosed();
+    bool isPanelOpen() const { return m_panelOpen; }
+    bool isTicking() const { return m_tick.isActive(); }
+
+    Q_INVOKABLE void openSettings() { Q_EMIT settingsRequested(); }
+    Q_INVOKABLE void checkForUpdates() { Q_EMIT updateCheckRequested(); }
+    Q_INVOKABLE void quit() { Q_EMIT quitRequested(); }
+
+public Q_SLOTS:
+    // Connect the system's resume signal here; reloads only while a panel exists.
+    void systemWoke();
+
+Q_SIGNALS:
+    void enabledChanged();
+    void statusChanged();
+    void warmthChanged();
+    void historyChanged();
+    void settingsRequested();
+    void updateCheckRequested();
+    void quitRequested();
+
+private:
+    PreferenceStore& m_store;
+    MessageHistory& m_historyStore;
+    const Clock& m_clock;
+    BoundPreference m_enabled;
+    BoundPreference m_lastWake;
+    BoundPreference m_warmth;
+    HistoryListModel m_rows;
+    QTimer m_tick;
+    bool m_panelOpen = false;
+};

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tetherling.MenuBar
+
+// The panel that opens from the tray icon: name, mood and switch; paused notice; status and
+// warmth; the latest wakes; the commands.
+Pane {
+    id: root
+    required property MenuBarModel model
+
+    width: 320
+    padding: 0
+    topPadding: 12
+    bottomPadding: 12
+
+    component Divider: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.15)
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 10
+
+        RowLayout {
+            Layout.leftMargin: TextStyle.horizontalPadding
+            Layout.rightMargin: TextStyle.horizontalPadding
+            Label {
+                objectName: "headerTitle"
+                text: root.model.headerText
+                font: TextStyle.headline
+            }
+            Item { Layout.fillWidth: true }
+            Switch {
+                objectName: "enabledSwitch"
+                Accessible.name: "Enable Tetherling"
+                padding: 0
+                checked: root.model.enabled
+                onToggled: {
+                    root.model.enabled = checked
+                    checked = Qt.binding(() => root.model.enabled)
+                }
+            }
+        }
+
+        Label {
+            objectName: "pausedLine"
+            visible: !root.model.enabled
+            text: "Paused. I'll pretend I'm fine. 🥲"
+            font: TextStyle.caption
+            color: TextStyle.secondary(palette.windowText)
+            Layout.leftMargin: TextStyle.horizontalPadding
+            Layout.rightMargin: TextStyle.horizontalPadding
+        }
+
+        Divider {}
+
+        ColumnLayout {
+            spacing: 8
+            Layout.leftMargin: TextStyle.horizontalPadding
+            Layout.rightMargin: TextStyle.horizontalPadding
+            Label {
+                text: "RELATIONSHIP STATUS"
+                font: TextStyle.caption2Semibold
+                color: TextStyle.secondary(palette.windowText)
+            }
+            RowLayout {
+                Label {
+                    objectName: "statusLabel"
+                    text: root.model.statusLabel
+                    font: TextStyle.title3
+                    color: root.model.statusColor
+                }
+                Item { Layout.fillWidth: true }
+                Row {
+                    spacing: 4
+                    Label {
+                        text: "🔥"
+                        font: TextStyle.caption
+                    }
+                    Label {
+                        objectName: "warmthLabel"
+                        text: root.model.warmthText
+                        font: TextStyle.caption
+                        color: root.model.warmthColor
+                    }
+                }
+            }
+        }
+
+        Divider {}
+
+        HistorySection {
+            model: root.model
+            Layout.fillWidth: true
+        }
+
+        Divider {}
+
+        RowLayout {
+            spacing: 12
+            Layout.leftMargin: TextStyle.horizontalPadding
+            Layout.rightMargin: TextStyle.horizontalPadding
+            CommandButton {
+                objectName: "settingsButton"
+                text: "Settings"
+                symbol: "gear.svg"
+                onClicked: root.model.openSettings()
+            }
+            CommandButton {
+                objectName: "updatesButton"
+                text: "Updates"
+                symbol: "updates.svg"
+                onClicked: root.model.checkForUpdates()
+            }
+            Item { Layout.fillWidth: true }
+            CommandButton {
+                objectName: "quitButton"
+                text: "Quit"
+                textColor: TextStyle.secondary(palette.windowText)
+                onClicked: root.model.quit()
+            }
+        }
+    }
+}

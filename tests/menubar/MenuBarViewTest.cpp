@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The panel as a user sees it, rendered offscreen.
+#include "memory/JsonFilePreferenceStore.h"
+#include "memory/MessageHistory.h"
+#include "menubar/MenuBarModel.h"
+#include "support/FakeClock.h"
+#include "support/FakeRandomSource.h"
+#include "support/InMemoryPreferenceStore.h"
+
+#include <QFile>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
+
+namespace {
+
+const QUrl viewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/MenuBar/MenuBarView.qml"));
+
+QList<HistoryEvent> makeEvents(int count, double newest)
+{
+    QList<HistoryEvent> events;
+    for (int i = 0; i < count; ++i)
+        events.append({QUuid::createUuid(), newest - i * 600.0, 60.0 * (i + 1),
+            QStringLiteral("message %1").arg(i), QStringLiteral("mildlyClingy")});
+    return events;
+}
+
+// A store-agnostic harness: the model over `store`, its view in an offscreen window.
+class PanelHarness
+{
+public:
+    explicit PanelHarness(PreferenceStore& store)
+        : history(store, clock, random)
+        , model(store, history, clock)
+    {
+    }
+
+    [[nodiscard]] bool open()
+    {
+        model.panelOpened();
+        view = std::make_unique<QQuickView>();
+        view->setResizeMode(QQuickView::SizeViewToRootObject);
+        view->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}});
+        view->setSource(viewUrl);
+        if (view->status() != QQuickView::Ready) {
+            ADD_FAILURE() << qPrintable(view->errors().value(0).toString());
+            return false;
+        }
+        view->show();
+        return QTest::qWaitForWindowExposed(view.get());
+    }
+
+    QQuickItem* item(const char* name) const
+    {
+        auto* found = view->rootObject()->findChild<QQuickItem*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(const char* name) const { return item(name)->property("text").toString(); }
+    bool shown(const char* name) const { return item(name)->isVisible(); }
+
+    // The history rows from the top of the list down.
+    QList<QQuickItem*> rows() const
+    {
+        QList<QQuickItem*> rows;
+        for (QQuickItem* child : item("historyRows")->childItems()) {
+            if (child->property("message").isValid())
+                rows.append(child);
+        }
+        std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        return rows;
+    }
+
+    FakeClock clock;
+    FakeRandomSource random;
+    MessageHistory history;
+    MenuBarModel model;
+    std::unique_ptr<QQuickView> view;
+};
+
+class MenuBarView : public testing::Test
+{
+protected:
+    InMemoryPreferenceStore store;
+    PanelHarness panel {store};
+};
+
+TEST_F(MenuBarView, FreshInstallationHasJustMet)
+{
+    ASSERT_TRUE(panel.open());
+    EXPECT_EQ(panel.text("headerTitle"), QString::fromUtf8("\U0001FAE3 Tetherling"));
+    EXPECT_EQ(panel.text("statusLabel"), u"Just met");
+    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColour::purple);
+    EXPECT_EQ(panel.text("warmthLabel"), u"Warmth: 0");
+    EXPECT_EQ(panel.item("warmthLabel")->property("color").value<QColor>(), SystemColour::orange);
+    EXPECT_TRUE(panel.item("enabledSwitch")->property("checked").toBool());
+    EXPECT_FALSE(panel.shown("pausedLine"));
+    EXPECT_EQ(panel.text("countBadge"), u"0");
+    EXPECT_TRUE(panel.shown("emptyState"));
+    EXPECT_FALSE(panel.shown("historyList"));
+    EXPECT_EQ(panel.view->width(), 320);
+}
+
+TEST_F(MenuBarView, StatusAndWarmthFollowTheirKeys)
+{
+    ASSERT_TRUE(panel.open());
+    store.setDouble(QStringLiteral("lastWakeTimestamp"), panel.clock.now() - 119 * 60);
+    store.setInteger(QStringLiteral("warmthScore"), -3);
+    EXPECT_EQ(panel.text("headerTitle"), QString::fromUtf8("\U0001F495 Tetherling"));
+    EXPECT_EQ(panel.text("statusLabel"), u"Inseparable");
+    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColour::pink);
+    EXPECT_EQ(panel.text("warmthLabel"), u"Warmth: -3");
+    EXPECT_EQ(panel.item("warmthLabel")->property("color").value<QColor>(), SystemColour::blue);
+
+    // The clock is read on each tick while the panel is open: 1 more minute makes it 2 hours.
+    panel.clock.advance(60);
+    panel.model.refreshTime();
+    EXPECT_EQ(panel.text("statusLabel"), u"Going steady");
+}
+
+TEST_F(MenuBarView, ShowsTheTenNewestOfThirtySevenEventsNewestFirst)
+{
+    const QList<HistoryEvent> stored = makeEvents(37, panel.clock.now() - 60);
+    panel.history.saveHistory(stored);
+    ASSERT_TRUE(panel.open());
+
+    EXPECT_EQ(panel.text("countBadge"), u"10");
+    EXPECT_FALSE(panel.shown("emptyState"));
+    const QList<QQuickItem*> rows = panel.rows();
+    ASSERT_EQ(rows.size(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(rows[i]->property("message").toString(), stored[i].message);
+    EXPECT_EQ(rows[0]->property("awayText").toString(), u"1m away");
+    EXPECT_EQ(rows[0]->property("relativeDate").toString(), u"1 min ago");
+    EXPECT_EQ(rows[9]->property("awayText").toString(), u"10m away");
+
+    QQuickItem* list = panel.item("historyList");
+    EXPECT_DOUBLE_EQ(list->height(), 180) << "ten rows need more than the list may take";
+    EXPECT_GT(list->property("contentHeight").toDouble(), 180);
+}
+
+TEST_F(MenuBarView, OneEventTakesOnlyTheRowsHeightAndLongTextIsCutAtTwoLines)
+{
+    QList<HistoryEvent> one = makeEvents(1, panel.clock.now());
+    one[0].message = QStringLiteral(
+        "You left. Again. I counted every second and there were a lot "
+        "of them. Did you even think of me? I thought of you. A lot. Then I thought "
+        "about thinking of you, which was worse. Never again.");
+    panel.history.saveHistory(one);
+    ASSERT_TRUE(panel.open());
+
+    QQuickItem* list = panel.item("historyList");
+    ASSERT_EQ(panel.rows().size(), 1);
+    EXPECT_DOUBLE_EQ(list->height(), panel.rows()[0]->height());
+    auto* message = panel.rows()[0]->findChild<QQuickItem*>(QStringLiteral("rowMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->property("lineCount").toInt(), 2);
+    EXPECT_TRUE(message->property("truncated").toBool());
+    EXPECT_EQ(panel.view->width(), 320);
+}
+
+TEST_F(MenuBarView, SwitchOffWritesTheKeyAndShowsThePausedLine)
+{
+    ASSERT_TRUE(panel.open());
+    QQuickItem* toggle = panel.item("enabledSwitch");
+    QTest::mouseClick(panel.view.get(), Qt::LeftButton, {},
+        toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
+    EXPECT_EQ(store.objectForKey(QStringLiteral("tetherlingEnabled")), QJsonValue(false));
+    EXPECT_TRUE(panel.shown("pausedLine"));
+    EXPECT_EQ(
+        panel.text("pausedLine"), QString::fromUtf8("Paused. I'll pretend I'm fine. \U0001F972"));
+    // Directly under the header, above the first divider, once the layout has run.
+    const auto top = [&](const char* name) { return panel.item(name)->mapToScene({0, 0}).y(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return top("pausedLine") > top("headerTitle") && top("pausedLine") < top("statusLabel");
+    }));
+
+    // Another writer of the same key (the settings window) turns it back on.
+    store.setBool(QStringLiteral("tetherlingEnabled"), true);
+    EXPECT_TRUE(toggle->property("checked").toBool());
+    EXPECT_FALSE(panel.shown("pausedLine"));
+}
+
+TEST_F(MenuBarView, HistoryReloadsOnOpenAndOnWakeOnlyWhileOpen)
+{
+    ASSERT_TRUE(panel.open());
+    EXPECT_EQ(panel.model.historyCount(), 0);
+    EXPECT_TRUE(panel.model.isTicking());
+
+    panel.history.saveHistory(makeEvents(2, panel.clock.now()));
+    EXPECT_EQ(panel.model.historyCount(), 2) << "a new event shows while the panel is open";
+    // An outside edit the model did not see as a key change still shows after a wake.
+    panel.history.saveHistory(makeEvents(3, panel.clock.now()));
+    panel.model.systemWoke();
+    EXPECT_EQ(panel.model.historyCount(), 3);
+
+    panel.model.panelClosed();
+    EXPECT_FALSE(panel.model.isTicking()) << "a closed panel must not wake the app";
+    panel.history.saveHistory(makeEvents(5, panel.clock.now()));
+    panel.model.systemWoke();
+    EXPECT_EQ(panel.model.historyCount(), 3);
+    panel.model.panelOpened();
+    EXPECT_EQ(panel.model.historyCount(), 5);
+}
+
+TEST_F(MenuBarView, RelativeDatesMoveWithTheClock)
+{
+    panel.history.saveHistory(makeEvents(1, panel.clock.now()));
+    ASSERT_TRUE(panel.open());
+    EXPECT_EQ(panel.rows().value(0)->property("relativeDate").toString(), u"just now");
+    panel.clock.advance(3 * 3600);
+    panel.model.refreshTime();
+    EXPECT_EQ(panel.rows().value(0)->property("relativeDate").toString(), u"3 hr ago");
+}
+
+TEST_F(MenuBarView, CommandsReachTheApplication)
+{
+    ASSERT_TRUE(panel.open());
+    QSignalSpy settings(&panel.model, &MenuBarModel::settingsRequested);
+    QSignalSpy updates(&panel.model, &MenuBarModel::updateCheckRequested);
+    QSignalSpy quit(&panel.model, &MenuBarModel::quitRequested);
+    for (const char* name : {"settingsButton", "updatesButton", "quitButton"}) {
+        QQuickItem* button = panel.item(name);
+        QTest::mouseClick(panel.view.get(), Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    }
+    EXPECT_EQ(settings.size(), 1);
+    EXPECT_EQ(updates.size(), 1);
+    EXPECT_EQ(quit.size(), 1);
+}
+
+TEST(MenuBarViewOverFile, OutsideEditOfThePreferenceFileReRenders)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    JsonFilePreferenceStore store(dir.path());
+    store.setBool(QStringLiteral("tetherlingEnabled"), true);
+    PanelHarness panel(store);
+    ASSERT_TRUE(panel.open());
+    EXPECT_FALSE(panel.shown("pausedLine"));
+
+    QFile file(store.filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral(R"({"tetherlingEnabled": false, "warmthScore": 5,
+        "lastWakeTimestamp": %1})")
+                   .arg(panel.clock.now() - 3 * 86400, 0, 'f', 0)
+                   .toUtf8());
+    file.close();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.shown("pausedLine"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.text("warmthLabel") == u"Warmth: +5"; }));
+    EXPECT_EQ(panel.text("statusLabel"), u"Seeing other people");
+    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColour::red);
+    EXPECT_FALSE(panel.item("enabledSwitch")->property("checked").toBool());
+}
+
+} // namespace
