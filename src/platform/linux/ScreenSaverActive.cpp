@@ -46,7 +46,7 @@ void ScreenSaverActive::start()
     if (m_started)
         return;
     if (!m_bus.isConnected()) {
-        qCDebug(lcSession) << "no session bus:" << m_service.name << "is off";
+        qCDebug(lcSession).noquote() << "no session bus:" << m_service.name << "is off";
         return;
     }
     m_started = true;
@@ -75,11 +75,12 @@ void ScreenSaverActive::serviceChanged(bool present)
 {
     ++m_generation;
     if (!present) {
-        qCDebug(lcSession) << "no" << m_service.name << "- its lock state is off until it appears";
+        qCDebug(lcSession).noquote()
+            << "no" << m_service.name << "- its lock state is off until it appears";
         Q_EMIT lost();
         return;
     }
-    qCDebug(lcSession) << m_service.name << "is there: following its lock state";
+    qCDebug(lcSession).noquote() << m_service.name << "is there: following its lock state";
     auto message = QDBusMessage::createMethodCall(
         m_service.name, m_service.path, m_service.interface, QStringLiteral("GetActive"));
     const quint64 generation = m_generation;
@@ -87,6 +88,6 @@ void ScreenSaverActive::serviceChanged(bool present)
         m_bus, message, this, [this, generation] { return generation == m_generation; },
         [this](const QVariantList& reply) { Q_EMIT reported(reply.value(0).toBool()); },
         [this](const QString& error) {
-            qCDebug(lcSession) << m_service.name << "GetActive failed:" << error;
+            qCDebug(lcSession).noquote() << m_service.name << "GetActive failed:" << error;
         });
 }
