@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "splash/SplashWindowController.h"
+
+#include "onboarding/OnboardingModel.h"
+#include "splash/SplashModel.h"
+
+#include <QPointer>
+
+namespace {
+
+const QUrl splashViewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Splash/SplashView.qml"));
+const QUrl onboardingViewUrl(
+    QStringLiteral("qrc:/qt/qml/Tetherling/Onboarding/OnboardingView.qml"));
+
+} // namespace
+
+SplashWindowController::SplashWindowController(OverlayWindowing& windowing, QObject* parent)
+    : QObject(parent)
+    , m_windowing(windowing)
+{
+}
+
+SplashWindowController::~SplashWindowController() = default;
+
+SplashWindowController& SplashWindowController::shared()
+{
+    // Never destroyed: it would outlive the application object it draws with.
+    static SplashWindowController* const controller
+        = new SplashWindowController(*createOverlayWindowing().release());
+    return *controller;
+}
+
+void SplashWindowController::showSplash(const QString& message,
+    const QList<DismissButton>& dismissButtons, MessageBracket bracket, Tone tone,
+    std::function<void(qint64)> onDismiss)
+{
+    closeImmediately();
+    // A press that reaches a panel already replaced (a queued click) is not a reply.
+    const quint64 serial = m_panelSerial + 1;
+    auto reply = [onDismiss = std::move(onDismiss), self = QPointer(this), serial](qint64 delta) {
+        if (self && self->m_panelSerial != serial)
+            return;
+        if (onDismiss)
+            onDismiss(delta);
+        if (self)
+            self->dismiss();
+    };
+    presentPanel({splashViewUrl,
+                     std::make_unique<SplashModel>(
+                         message, dismissButtons, bracket, tone, std::move(reply))},
+        autoDismissSeconds);
+}
+
+void SplashWindowController::showOnboarding(OnboardingView view)
+{
+    closeImmediately();
+    presentPanel(
+        {onboardingViewUrl, std::make_unique<OnboardingModel>(std::move(view))}, std::nullopt);
+}
+
+void SplashWindowController::presentPanel(
+    OverlayContent content, std::optional<double> autoDismissAfter)
+{
+    const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
+    if (!screen)
+        return;
+    m_window = m_windowing.createWindow(*screen, std::move(content));
+    ++m_panelSerial;
+    m_window->setOpacity(0.0);
+    m_window->showWithoutActivating();
+    m_window->animateOpacity(1.0, fadeInSeconds, {});
+    if (autoDismissAfter) {
+        m_dismissTimer = m_windowing.startOneShotTimer(*autoDismissAfter, [self = QPointer(this)] {
+            if (self)
+                self->dismiss();
+        });
+    }
+}
+
+void SplashWindowController::dismiss()
+{
+    m_dismissTimer.reset();
+    if (!m_window)
+        return;
+    m_window->animateOpacity(0.0, fadeOutSeconds, [self = QPointer(this), serial = m_panelSerial] {
+        if (self && self->m_window && self->m_panelSerial == serial)
+            self->m_window.reset();
+    });
+}
+
+void SplashWindowController::closeImmediately()
+{
+    m_dismissTimer.reset();
+    m_window.reset();
+}
+
+bool SplashWindowController::isShowing() const
+{
+    return m_window != nullptr;
+}

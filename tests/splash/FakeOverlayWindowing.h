@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/OverlayWindow.h"
+
+#include <QList>
+
+#include <memory>
+#include <optional>
+
+// A windowing layer that only records. Windows leave their state behind in a shared record when
+// destroyed, and fades and timers run only when the test says so, like a clock moved by hand.
+class FakeOverlayWindowing final : public OverlayWindowing
+{
+public:
+    struct Fade
+    {
+        double target = 0;
+        double seconds = 0;
+        std::function<void()> completion;
+    };
+
+    struct WindowRecord
+    {
+        QRect geometry;
+        QUrl source;
+        std::unique_ptr<QObject> model; // kept past the window's end, as a late press would
+        QList<double> opacities; // every opacity set directly
+        QList<Fade> fades;
+        bool shown = false;
+        bool destroyed = false;
+        double opacity() const
+        {
+            return fades.isEmpty() ? opacities.value(opacities.size() - 1) : fades.last().target;
+        }
+    };
+
+    struct TimerRecord
+    {
+        double seconds = 0;
+        std::function<void()> fire;
+        bool cancelled = false;
+    };
+
+    std::optional<QRect> screen = QRect(0, 0, 1280, 800);
+    QList<std::shared_ptr<WindowRecord>> windows;
+    QList<std::shared_ptr<TimerRecord>> timers;
+
+    std::optional<QRect> mainScreenGeometry() const override { return screen; }
+
+    std::unique_ptr<OverlayWindow> createWindow(
+        const QRect& geometry, OverlayContent content) override
+    {
+        auto record = std::make_shared<WindowRecord>();
+        record->geometry = geometry;
+        record->source = content.source;
+        record->model = std::move(content.model);
+        windows.append(record);
+        return std::make_unique<Window>(record);
+    }
+
+    std::unique_ptr<OverlayTimer> startOneShotTimer(
+        double seconds, std::function<void()> fire) override
+    {
+        auto record = std::make_shared<TimerRecord>();
+        record->seconds = seconds;
+        record->fire = std::move(fire);
+        timers.append(record);
+        return std::make_unique<Timer>(record);
+    }
+
+    // Fires a timer that has not been cancelled; returns whether it fired.
+    static bool fire(const std::shared_ptr<TimerRecord>& timer)
+    {
+        if (timer->cancelled)
+            return false;
+        const auto run = timer->fire;
+        run();
+        return true;
+    }
+
+    // Ends the last fade of a window. Runs its completion even if the window is gone, the way a
+    // completion that was already queued would.
+    static void finishFade(const std::shared_ptr<WindowRecord>& window)
+    {
+        const auto completion = window->fades.last().completion;
+        if (completion)
+            completion();
+    }
+
+private:
+    class Window final : public OverlayWindow
+    {
+    public:
+        explicit Window(std::shared_ptr<WindowRecord> record)
+            : m_record(std::move(record))
+        {
+        }
+        ~Window() override { m_record->destroyed = true; }
+        void setOpacity(double opacity) override { m_record->opacities.append(opacity); }
+        void showWithoutActivating() override { m_record->shown = true; }
+        void animateOpacity(
+            double target, double seconds, std::function<void()> completion) override
+        {
+            m_record->fades.append({target, seconds, std::move(completion)});
+        }
+
+    private:
+        std::shared_ptr<WindowRecord> m_record;
+    };
+
+    class Timer final : public OverlayTimer
+    {
+    public:
+        explicit Timer(std::shared_ptr<TimerRecord> record)
+            : m_record(std::move(record))
+        {
+        }
+        ~Timer() override { m_record->cancelled = true; }
+
+    private:
+        std::shared_ptr<TimerRecord> m_record;
+    };
+};
