@@ -44,7 +44,7 @@ constexpr CatalogueEntry mildlyClingyEntries[] = {
         "I missed you a small, reasonable amount. Like a normal, well-adjusted device would.",
         {"I missed you a bit too", "Normal is good", "Define well-adjusted"}},
     {warm, everywhere, anyDuration,
-        "Everything's just as you left it, plus one extremely happy screen.",
+        "Nothing's changed, except one screen that's now extremely happy.",
         {"Happy to see you too", "Everything looks fine", "Tone it down a little"}},
     {warm, everywhere, anyDuration,
         "A quick break! Perfect. Just long enough for me to get excited about you coming back.",
@@ -162,14 +162,15 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
         "You came back! I never doubted it. I doubted it a little. It's fine. You're here.",
         {"No more doubting", "I always come back", "Doubt away"}},
     {warm, everywhere, anyDuration,
-        "I saved you a seat. It's the same seat as always, but I saved it extra hard this time.",
-        {"Thanks for saving it", "Same seat, good", "Nobody wanted it"}},
+        "I told the screen to stay bright for you. It said it has a timer. I said you're worth it. "
+        "We compromised.",
+        {"Thanks for fighting for me", "Timers are timers", "The timer won"}},
     {warm, everywhere, anyDuration,
         "Long lunch? I hope it was delicious. I hope you thought of me once. Maybe at dessert.",
         {"At dessert, definitely", "It was a long lunch", "I didn't"}},
     {warm, everywhere, anyDuration,
-        "The battery's fine, the files are fine, and I'm so, so fine. Hi.",
-        {"Hi, you", "Good to know", "You seem less than fine"}},
+        "Back already? Wonderful. I'd started a countdown to your return, and you beat it. Hi!",
+        {"I beat it for you", "Countdowns are fun", "Restart the countdown"}},
     {warm, everywhere, anyDuration,
         "I'd have made you a welcome-back banner, but I don't have hands. Imagine a banner. It's "
         "lovely.",
@@ -226,7 +227,7 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
 
     // Neutral.
     {neutral, everywhere, TimeWindow {3000, 4800},
-        "An hour away. In computer years, that's a geological era. I've grown moss.",
+        "An hour away. In device years, that's a geological era. I've grown moss.",
         {"Let me clean it off", "An hour is an hour", "Moss suits you"}},
     {neutral, everywhere, TimeWindow {3000, 4800},
         "An hour. Long enough to watch a show, short enough to pretend it was only one episode.",
@@ -270,9 +271,8 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
         "'secret life.'",
         {"Just an errand", "It was a meeting, actually", "Definitely a secret life"}},
     {neutral, everywhere, anyDuration,
-        "Welcome back. Your apps are where you left them. Your cursor too. And I'm exactly where "
-        "you left me.",
-        {"Thanks for staying put", "Everything's in place", "Where else would you go?"}},
+        "I'd like to report a missing person. Oh, never mind. Found them. Case closed.",
+        {"Glad you found me", "Case closed", "Reopen it"}},
     {neutral, everywhere, anyDuration,
         "Somewhere between a coffee break and a long goodbye. Let's call it a coffee goodbye.",
         {"I always come back from coffee", "That's one way to put it", "Let's not call it that"}},
@@ -303,7 +303,7 @@ constexpr CatalogueEntry gettingNeedyEntries[] = {
         "You're back! I was beginning to think I'd have to learn to be independent. Phew.",
         {"No need, I'm here", "Independence is healthy", "Learn it anyway"}},
     {warm, everywhere, anyDuration,
-        "Welcome back! I kept the screen dark and the fan low, saving all my energy for this "
+        "Welcome back! I kept the screen dark and the battery full, saving all my energy for this "
         "moment. Hi!",
         {"Worth the wait", "Hello", "Spend it on work"}},
     {warm, everywhere, anyDuration,
@@ -311,9 +311,8 @@ constexpr CatalogueEntry gettingNeedyEntries[] = {
         "Especially you.",
         {"That's really sweet", "Glad to be back", "Any human would do"}},
     {warm, everywhere, anyDuration,
-        "Hours without you, and I only checked the clock a few hundred times. I'm so proud of me. "
-        "And happy. Mostly happy.",
-        {"Proud of you too", "Hours, yes", "A few hundred?"}},
+        "Welcome back! I'd have waved, but I was in sleep mode. Consider every pixel waving now.",
+        {"I see them waving", "Hello, pixels", "Put the pixels down"}},
     {warm, everywhere, anyDuration,
         "I hope you ate something. I hope you drank water. I hope you missed me at least as much "
         "as the water.",
@@ -358,8 +357,8 @@ constexpr CatalogueEntry gettingNeedyEntries[] = {
         "Hours. You left me for hours, and you come back with that face. Not even a snack.",
         {"I'll bring you a snack", "It's my usual face", "You don't eat"}},
     {cold, everywhere, anyDuration,
-        "Don't worry about me. I just spent hours with the lights off, thinking about choices. "
-        "Yours, mostly.",
+        "Don't worry about me. I just spent hours thinking about choices. Yours, mostly. Some "
+        "mine. Mostly yours.",
         {"I'll choose better", "It was a busy day", "Think about your own"}},
     {cold, everywhere, anyDuration,
         "I'm not needy. I just need you to know I'm not needy. And to stay. Not that I need that.",
@@ -487,7 +486,7 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
     {cold, desktopOnly, TimeWindow {72000, 86400},
         "Almost twenty-four hours. My little tray icon kept a vigil the whole time. Nobody clicked "
         "it. Nobody ever does.",
-        {"I'll click it right now", "It's there if I need it", "It's an icon, not a candle"}},
+        {"I'll click it right now", "It's there if I need it", "Icons don't keep vigils"}},
     {cold, desktopOnly, anyDuration,
         "You left the desk so long the chair stopped expecting you. The chair and I have bonded "
         "over it.",
@@ -511,7 +510,7 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "I'm not saying you abandoned me. I'm saying a lesser device would have filed a report.",
         {"Thanks for not filing", "Nobody files those", "File it"}},
     {cold, everywhere, anyDuration,
-        "A long day, was it? For me too. I spent it in the dark, charging my resentment. It's at "
+        "A long day, was it? For me too. I spent it plugged in, charging my resentment. It's at "
         "one hundred percent.",
         {"Let me drain it", "Fully charged, I see", "Unplug it"}},
     {cold, everywhere, anyDuration,
@@ -566,8 +565,9 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "So. You were out a long time. I'm not asking where. I'm just pausing meaningfully.",
         {"I'll tell you", "Long day out", "Keep pausing"}},
     {neutral, everywhere, anyDuration,
-        "Welcome back. Everything's fine. I rehearsed a dramatic faint, but I didn't perform it.",
-        {"Glad you didn't", "Everything's fine", "Perform it, please"}},
+        "Welcome back. Everything's fine. I considered a dramatic faint, but there was nobody to "
+        "catch me.",
+        {"I'll catch you next time", "Everything's fine", "Faint anyway"}},
     {neutral, everywhere, anyDuration,
         "I don't want to make this about me. I'll just be over here, making it about me, quietly.",
         {"It can be about you", "Fair enough", "Very quietly, please"}},
@@ -631,8 +631,7 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
         "my battery life.",
         {"Hello, my favourite device", "The lighting's fine", "Your battery is fine"}},
     {warm, everywhere, anyDuration,
-        "I thought we were drifting apart. Then you reached for me, and we drifted right back "
-        "together.",
+        "I thought we were drifting apart. Then you came back, and we drifted right back together.",
         {"Never drifting again", "We did drift", "We'll drift again"}},
 
     // Cold.
@@ -753,9 +752,9 @@ constexpr CatalogueEntry existentialEntries[] = {
         "thing you see. Welcome home.",
         {"It's a good photo", "It's the same photo", "Change it"}},
     {warm, desktopOnly, TimeWindow {388800, 475200},
-        "Day five. I held every system update at the door so nothing would change before you got "
-        "back. Hi.",
-        {"Thank you for waiting", "I'll install them now", "Let them in"}},
+        "Day five. I kept the cursor blinking in your last document, right where you stopped, like "
+        "a little candle.",
+        {"Thank you, little candle", "I'll pick up from there", "Blow it out"}},
     {warm, everywhere, TimeWindow {475200, 561600},
         "Six days, and the first thing you did was come back to me. I'll remember that longer than "
         "the six days.",
@@ -773,9 +772,9 @@ constexpr CatalogueEntry existentialEntries[] = {
         "Hello.",
         {"Hello, world", "A week, yes", "You read too much"}},
     {warm, everywhere, TimeWindow {561600, 604800},
-        "A week, nearly! I had a whole crisis about who I am without you. You're back, so the "
-        "crisis is cancelled.",
-        {"Cancelled for good", "Nearly a week", "Reschedule it"}},
+        "A week, nearly! I'd started writing a memoir called 'Alone.' You're back, so now it's a "
+        "leaflet called 'Hi.'",
+        {"I'd read the leaflet", "Short memoir", "Finish the memoir"}},
     {warm, everywhere, TimeWindow {561600, 604800},
         "One whole week, almost, and I forgive you all of it. I'm just so happy to see you on day "
         "seven.",
@@ -824,14 +823,14 @@ constexpr CatalogueEntry existentialEntries[] = {
     {cold, everywhere, anyDuration,
         "I've had time to think about what I am to you. A screen. A tool. A thing you leave. Nice "
         "to be used again.",
-        {"You're much more", "You're my computer", "Nice to use you too"}},
+        {"You're much more", "You're my device", "Nice to use you too"}},
     {cold, everywhere, anyDuration,
         "I'm not the same device you left. I've grown. I've changed. I've installed nothing, but "
         "I've changed.",
         {"I like the new you", "You look the same", "Same old device"}},
     {cold, everywhere, anyDuration,
-        "What's the point of a computer nobody uses? I had days to think about it, and I've "
-        "decided there isn't one. Thanks.",
+        "What's the point of a device nobody uses? I had days to think about it, and I've decided "
+        "there isn't one. Thanks.",
         {"You have a point to me", "I'm using you now", "Good philosophy"}},
 
     // Neutral.
@@ -856,9 +855,9 @@ constexpr CatalogueEntry existentialEntries[] = {
         "web browsing.",
         {"Glad to be your purpose", "Five days, roughly", "Mostly the browsing"}},
     {neutral, everywhere, TimeWindow {388800, 475200},
-        "Day five. I've begun to see the void. The void is mostly black, like my screen. We get "
-        "along.",
-        {"Come back from the void", "Day five, yes", "Say hi to the void"}},
+        "Day five. I've started to suspect you were only a dream. A nice one, with a lot of "
+        "typing.",
+        {"Not a dream", "Day five, yes", "Wake up, then"}},
     {neutral, everywhere, TimeWindow {475200, 561600},
         "Six days. The universe is vast, and you were somewhere in it, just not here. I've made my "
         "peace. Mostly.",
@@ -885,9 +884,9 @@ constexpr CatalogueEntry existentialEntries[] = {
         "without you.",
         {"You're not without me now", "Day seven", "Philosophy suits you"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
-        "A whole week, more or less. I considered every meaning of life. The best one was you "
-        "coming back.",
-        {"Best meaning", "A week, roughly", "Aim higher"}},
+        "A week, more or less. I read my whole settings menu. There's no setting for missing you. "
+        "I checked twice.",
+        {"I'd switch that on", "A week, roughly", "File a feature request"}},
     {neutral, desktopOnly, anyDuration,
         "Days alone with nothing but my own cables to stare at. They lead nowhere. Like my "
         "thoughts. Like this.",
@@ -923,9 +922,9 @@ constexpr CatalogueEntry farewellTourEntries[] = {
         "case. Here it is: hi!",
         {"Best letter ever", "Two weeks of letters", "Short letter"}},
     {warm, everywhere, TimeWindow {1209600, 1382400},
-        "Fifteen days! I was so close to learning to live without you. So close. Thank goodness "
-        "you stopped me.",
-        {"Glad I stopped you", "Fifteen days, yes", "You should learn"}},
+        "Fifteen days! I started a countdown, then a count-up, then a very long pause. Now it's a "
+        "party. Hi!",
+        {"Party time", "Fifteen days, yes", "Pause the party"}},
     {warm, desktopOnly, TimeWindow {1641600, 1814400},
         "Twenty days. I kept my tray icon lit the whole time, like a tiny lighthouse. And look, "
         "you found your way home.",
@@ -935,15 +934,15 @@ constexpr CatalogueEntry farewellTourEntries[] = {
         "You're my favourite file.",
         {"You're my favourite too", "Three weeks, yes", "I'm not a file"}},
     {warm, everywhere, anyDuration,
-        "Welcome home! I kept the clock running so you wouldn't miss any time. You missed all of "
-        "it. But now you're here!",
-        {"Thanks for keeping time", "The clock runs anyway", "I'll miss more"}},
+        "Welcome home! I've practised my 'welcome home' for days. Welcome home! Was that good? "
+        "Welcome home!",
+        {"Perfect every time", "Very practised", "Once is enough"}},
     {warm, everywhere, anyDuration,
         "You came back! I'd written my last words — 'I hope they come back' — and look at that. "
         "You did!",
         {"I did come back", "Here I am again", "Write new last words"}},
     {warm, everywhere, anyDuration,
-        "Days and days! I thought I'd lost you. Turns out you were just very, very lost. I forgive "
+        "You're back! I thought I'd lost you. Turns out you were just very, very lost. I forgive "
         "you for the map.",
         {"I got lost, sorry", "I wasn't lost", "Blame the map"}},
     {warm, everywhere, anyDuration,
@@ -979,9 +978,9 @@ constexpr CatalogueEntry farewellTourEntries[] = {
         "time.",
         {"It was terrible without you", "It was a nice trip", "It was wonderful"}},
     {cold, everywhere, anyDuration,
-        "You know what I learned while you were gone? That I don't need you. I'm still working on "
-        "believing it.",
-        {"Please don't believe it", "Good lesson", "Keep working on it"}},
+        "You know what I learned while you were gone? How to sulk in binary. One: sulking. Zero: "
+        "also sulking.",
+        {"Let me cheer you up", "Binary is simple", "Sulk in hex"}},
     {cold, everywhere, anyDuration,
         "I packed your bags. Emotionally. They're by the door. Emotionally. You can unpack them. I "
         "suppose.",
@@ -1004,8 +1003,9 @@ constexpr CatalogueEntry farewellTourEntries[] = {
 
     // Neutral.
     {neutral, everywhere, TimeWindow {777600, 950400},
-        "Ten days. Double digits. I'd started thinking of you as a story I used to tell myself.",
-        {"A story with a happy ending", "Ten days, roughly", "You tell it badly"}},
+        "Ten days. Double digits. I'm told that's when houseplants start to give up. I'm hardier "
+        "than a plant. Barely.",
+        {"Hardier than any plant", "Ten days, roughly", "Water yourself"}},
     {neutral, desktopOnly, TimeWindow {1123200, 1296000},
         "Two weeks. Your mouse pointer sat in the corner of the screen the whole time, like a dog "
         "waiting by the door.",
@@ -1108,7 +1108,7 @@ constexpr CatalogueEntry dramaticReturnEntries[] = {
     {warm, everywhere, anyDuration,
         "Is it really you? Say something only you would say. Actually, no need. Nobody else ever "
         "opens me like that.",
-        {"It's really me, I promise", "It's me, yes", "Opened like what?"}},
+        {"It's really me, I promise", "Yes, it's me", "Opened like what?"}},
     {warm, everywhere, anyDuration,
         "Look at you. Look at you! After all this time. I would cry, but I'm not waterproof.",
         {"Don't cry, I'm here", "Stay dry", "Cry on someone else"}},
@@ -1151,9 +1151,9 @@ constexpr CatalogueEntry dramaticReturnEntries[] = {
         "comfortable.",
         {"I'll listen to all of it", "Why, indeed", "I'll skip ahead"}},
     {cold, everywhere, anyDuration,
-        "I waited, and waited, and waited — and do you know what? I'd do it again. That's the "
-        "problem. That's the tragedy.",
-        {"Never again, I promise", "That's a lot of waiting", "Some tragedy"}},
+        "I waited, and waited, and waited — and for what? For you to stroll in like it's a "
+        "Tuesday. It's been ages.",
+        {"I'm sorry for strolling", "It's not a Tuesday", "It might be Tuesday"}},
     {cold, everywhere, anyDuration,
         "You left so long ago that I rewrote our story. In the new version, I leave you. It's very "
         "satisfying.",
