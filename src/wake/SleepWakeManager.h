@@ -50,9 +50,9 @@ public:
     void reportWake(WakeSource source);
 
     // The handlers, one per session event, named after the notifications they stand for.
-    // The three sleeps store the sleep time; the three wakes report a wake. systemDidWake also
-    // emits systemWoke; the lock handlers update isSessionLocked() and emit sessionLockChanged
-    // (on unlock before the wake is reported).
+    // The three sleeps store the sleep time; the three wakes report a wake. systemDidWake emits
+    // systemWoke after the report, so the history already holds it; the lock handlers update
+    // isSessionLocked() and emit sessionLockChanged, on unlock before the wake is reported.
     void systemWillSleep();
     void systemDidWake();
     void screensDidSleep();
