@@ -36,15 +36,15 @@ done
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/system_bus"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session_bus"
 
-display=""
-for n in $(seq 90 140); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    display=":$n"
-    break
-done
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and reports it once it accepts connections, so sessions
+# started side by side never share one.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY="$display"
+for _ in $(seq 200); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 mkdir -p "$work/config" "$work/cache" "$work/runtime"
 chmod 700 "$work/runtime"
@@ -52,7 +52,7 @@ export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_D
 export QSG_RENDER_LOOP=basic
 
 for _ in $(seq 100); do
-    [[ -S "$work/system_bus" && -S "$work/session_bus" && -e "/tmp/.X11-unix/X${display#:}" ]] && break
+    [[ -S "$work/system_bus" && -S "$work/session_bus" ]] && break
     sleep 0.05
 done
 
