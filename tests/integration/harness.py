@@ -66,11 +66,16 @@ class Session:
             self.env[f"DBUS_{kind.upper()}_BUS_ADDRESS"] = f"unix:path={path}"
         wait_until(lambda: all((self.work / f"{k}_bus").exists() for k in ("system", "session")))
 
-        display = self._free_display()
-        self._spawn(["Xvfb", display, "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"])
-        self.env["DISPLAY"] = display
-        if not wait_until(lambda: Path(f"/tmp/.X11-unix/X{display[1:]}").exists()):
+        # Xvfb picks a free display and writes its number once it accepts connections.
+        read_end, write_end = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
+                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as reported:
+            number = reported.readline().strip()
+        if not number:
             raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = f":{number}"
         self._spawn(["openbox", "--sm-disable"])
 
         for name in ("config", "cache", "runtime", "home"):
@@ -109,13 +114,6 @@ class Session:
                                    stderr=subprocess.DEVNULL, **kwargs)
         self.processes.append(process)
         return process
-
-    @staticmethod
-    def _free_display():
-        for number in range(150, 250):
-            if not Path(f"/tmp/.X11-unix/X{number}").exists() and not Path(f"/tmp/.X{number}-lock").exists():
-                return f":{number}"
-        raise RuntimeError("no free X display")
 
     # ----- the app -----
 
