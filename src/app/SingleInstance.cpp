@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/SingleInstance.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcInstance, "tetherling.instance", QtWarningMsg)
+
+namespace {
+
+constexpr int activateTimeoutMilliseconds = 5000;
+
+} // namespace
+
+SingleInstance::~SingleInstance()
+{
+    if (m_registered)
+        QDBusConnection::sessionBus().unregisterObject(objectPath);
+}
+
+SingleInstance::Role SingleInstance::claim()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()) {
+        qCDebug(lcInstance) << "no session bus:" << bus.lastError().message();
+        return Role::alone;
+    }
+    // The object first, so that a call arriving with the name finds it.
+    m_registered = bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
+        = bus.interface()->registerService(serviceName, QDBusConnectionInterface::DontQueueService,
+            QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return Role::primary;
+    if (m_registered) {
+        bus.unregisterObject(objectPath);
+        m_registered = false;
+    }
+    if (!reply.isValid()) {
+        qCDebug(lcInstance) << "could not ask for the name:" << reply.error().message();
+        return Role::alone;
+    }
+    return Role::secondary;
+}
+
+bool SingleInstance::activatePrimary() const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath,
+        QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+    call << QVariantMap();
+    const QDBusMessage reply
+        = QDBusConnection::sessionBus().call(call, QDBus::Block, activateTimeoutMilliseconds);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        qCDebug(lcInstance) << "the running instance did not answer:" << reply.errorMessage();
+        return false;
+    }
+    return true;
+}
+
+void SingleInstance::Activate(const QVariantMap&)
+{
+    Q_EMIT activated();
+}
+
+void SingleInstance::Open(const QStringList&, const QVariantMap&)
+{
+    // No documents: opening anything just brings the app forward.
+    Q_EMIT activated();
+}
+
+void SingleInstance::ActivateAction(
+    const QString& actionName, const QVariantList&, const QVariantMap&)
+{
+    if (actionName == u"quit")
+        Q_EMIT quitRequested();
+    else
+        Q_EMIT activated();
+}

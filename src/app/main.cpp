@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program entry: one instance per session, the scene, the delegate, the event loop.
+#include "app/AppDelegate.h"
+#include "app/SingleInstance.h"
+#include "app/TetherlingApp.h"
+#include "memory/Clock.h"
+#include "memory/MessageHistory.h"
+#include "memory/PreferenceStore.h"
+#include "platform/OverlayPlatform.h"
+#include "platform/UpdateChecker.h"
+#include "wake/SleepWakeManager.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
+
+Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
+
+int main(int argc, char** argv)
+{
+    prepareOverlayPlatform();
+    QApplication::setApplicationName(QStringLiteral("Tetherling"));
+    QApplication::setApplicationVersion(QStringLiteral(TETHERLING_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.tetherling.Tetherling"));
+    QApplication app(argc, argv);
+    // A tray app: closing its last window leaves it running.
+    app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/org.tetherling.Tetherling.svg")));
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        QQuickStyle::setStyle(QStringLiteral("Fusion"));
+
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Role::secondary:
+        return instance.activatePrimary() ? 0 : 1;
+    case SingleInstance::Role::primary:
+    case SingleInstance::Role::alone:
+        break;
+    }
+
+    TetherlingApp scene(PreferenceStore::standard(), MessageHistory::shared(), Clock::system(),
+        createUpdateChecker());
+    QObject::connect(&instance, &SingleInstance::activated, &scene, &TetherlingApp::showSettings);
+    QObject::connect(&instance, &SingleInstance::quitRequested, &scene, &TetherlingApp::quit);
+    QObject::connect(&SleepWakeManager::shared(), &SleepWakeManager::systemWoke,
+        &scene.menuBarModel(), &MenuBarModel::systemWoke);
+
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    return app.exec();
+}
