@@ -239,11 +239,22 @@ class Screen:
     """A parsed binary PPM (P6)."""
 
     def __init__(self, data):
-        parts = data.split(maxsplit=4)
-        if parts[0] != b"P6":
+        # Header: magic, width, height, maxval, each followed by whitespace; exactly one
+        # whitespace byte separates the last field from the pixels, which may start with bytes
+        # that look like whitespace themselves.
+        fields, position = [], 0
+        while len(fields) < 4:
+            while data[position:position + 1].isspace():
+                position += 1
+            end = position
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[position:end])
+            position = end
+        if fields[0] != b"P6":
             raise ValueError("not a binary PPM")
-        self.width, self.height, self.maxval = int(parts[1]), int(parts[2]), int(parts[3])
-        self.pixels = parts[4]
+        self.width, self.height, self.maxval = (int(field) for field in fields[1:])
+        self.pixels = data[position + 1:]
 
     def pixel(self, x, y):
         offset = (y * self.width + x) * 3

@@ -83,8 +83,8 @@ class EndToEnd(unittest.TestCase):
     def absence(self, seconds):
         """A suspend of `seconds`, without waiting for it: the stored sleep time is moved back."""
         self.session.prepare_for_sleep(True)
-        self.assertTrue(wait_until(lambda: self.session.preferences().get("lastSleepTimestamp", 0)
-                                   > time.time() - 30), "the sleep time is written")
+        # The app lets go of its sleep inhibitor once it has written the sleep time.
+        self.assertTrue(wait_until(lambda: not self.session.inhibitors()), "the app lets sleep go")
         self.session.update_preferences(lastSleepTimestamp=time.time() - seconds)
         time.sleep(0.3)  # the app picks up the edited file
         self.session.prepare_for_sleep(False)
