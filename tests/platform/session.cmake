@@ -4,6 +4,7 @@
 tetherling_add_test(tetherling_session_linux_test
     SOURCES LinuxSessionEventsTest.cpp ResumeDisplayFoldTest.cpp
         PrivateSessionBuses.h PrivateSessionBuses.cpp
-    LIBS tetherling_session_linux Qt6::DBus)
+    LIBS tetherling_session_linux Qt6::DBus
+    USES_X_DISPLAY)
 target_compile_definitions(tetherling_session_linux_test PRIVATE
     TETHERLING_MOCK_LOGIND="${CMAKE_CURRENT_SOURCE_DIR}/mock_logind.py")
