@@ -35,11 +35,15 @@ void SplashWindowController::showSplash(const QString& message,
     std::function<void(qint64)> onDismiss)
 {
     closeImmediately();
-    // A press that reaches a panel already replaced (a queued click) is not a reply.
+    // A press that reaches a panel already replaced (a queued click) is not a reply, and a
+    // second press while the panel fades out must not apply its delta again.
     const quint64 serial = m_panelSerial + 1;
-    auto reply = [onDismiss = std::move(onDismiss), self = QPointer(this), serial](qint64 delta) {
-        if (self && self->m_panelSerial != serial)
+    auto answered = std::make_shared<bool>(false);
+    auto reply = [onDismiss = std::move(onDismiss), self = QPointer(this), serial, answered](
+                     qint64 delta) {
+        if ((self && self->m_panelSerial != serial) || *answered)
             return;
+        *answered = true;
         if (onDismiss)
             onDismiss(delta);
         if (self)

@@ -87,6 +87,17 @@ TEST_F(SplashWindowControllerTest, ReplyCallsBackBeforeFadingOutThenRemovesThePa
     EXPECT_FALSE(controller.isShowing());
 }
 
+TEST_F(SplashWindowControllerTest, ASecondPressDuringTheFadeOutIsNotASecondReply)
+{
+    showSplash();
+    const Window window = windowing.windows[0];
+    press(window, 0);
+    press(window, 0);
+    press(window, 2);
+    EXPECT_EQ(replies, (QList<QPair<QString, qint64>> {{u"first"_s, 1}}));
+    EXPECT_EQ(window->fades.size(), 2) << "one fade-out";
+}
+
 TEST_F(SplashWindowControllerTest, TimeoutFadesOutWithoutCallingBack)
 {
     showSplash();
