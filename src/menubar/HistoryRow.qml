@@ -22,7 +22,8 @@ Item {
         spacing: 8
         Label {
             text: row.emoji
-            font: TextStyle.caption
+            font.pointSize: TextStyle.caption.pointSize
+            font.family: TextStyle.emojiFamily
             Layout.alignment: Qt.AlignTop
         }
         ColumnLayout {

@@ -29,6 +29,7 @@ class MenuBarModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(QString headerEmoji READ headerEmojiText NOTIFY statusChanged)
     Q_PROPERTY(QString headerText READ headerText NOTIFY statusChanged)
     Q_PROPERTY(QString statusLabel READ statusLabelText NOTIFY statusChanged)
     Q_PROPERTY(QColor statusColor READ statusColor NOTIFY statusChanged)
@@ -47,6 +48,8 @@ public:
     bool isEnabled() const;
     void setEnabled(bool enabled);
     RelationshipStatus status() const;
+    QString headerEmojiText() const { return headerEmoji(status()); }
+    // The emoji, a space and the name, as the header reads.
     QString headerText() const;
     QString statusLabelText() const { return statusLabel(status()); }
     QColor statusColor() const { return statusColour(status()); }

@@ -28,10 +28,21 @@ Pane {
         RowLayout {
             Layout.leftMargin: TextStyle.horizontalPadding
             Layout.rightMargin: TextStyle.horizontalPadding
-            Label {
-                objectName: "headerTitle"
-                text: root.model.headerText
-                font: TextStyle.headline
+            Row {
+                spacing: 5
+                Accessible.role: Accessible.StaticText
+                Accessible.name: root.model.headerText
+                Label {
+                    objectName: "headerEmoji"
+                    text: root.model.headerEmoji
+                    font.pointSize: TextStyle.headline.pointSize
+                    font.family: TextStyle.emojiFamily
+                }
+                Label {
+                    objectName: "headerTitle"
+                    text: "Tetherling"
+                    font: TextStyle.headline
+                }
             }
             Item { Layout.fillWidth: true }
             Switch {
@@ -79,7 +90,8 @@ Pane {
                     spacing: 4
                     Label {
                         text: "🔥"
-                        font: TextStyle.caption
+                        font.pointSize: TextStyle.caption.pointSize
+                        font.family: TextStyle.emojiFamily
                     }
                     Label {
                         objectName: "warmthLabel"

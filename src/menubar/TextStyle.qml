@@ -11,6 +11,8 @@ QtObject {
     readonly property font caption: Qt.font({ pointSize: base * 0.85 })
     readonly property font caption2: Qt.font({ pointSize: base * 0.8 })
     readonly property font caption2Semibold: Qt.font({ pointSize: base * 0.8, weight: Font.DemiBold, letterSpacing: 1 })
+    // Emoji in their colour glyphs: the default text font draws some of them as outlines.
+    readonly property string emojiFamily: "Noto Color Emoji"
     // The padding a stack's elements keep from the panel's sides.
     readonly property real horizontalPadding: 16
 

@@ -97,7 +97,9 @@ protected:
 TEST_F(MenuBarView, FreshInstallationHasJustMet)
 {
     ASSERT_TRUE(panel.open());
-    EXPECT_EQ(panel.text("headerTitle"), QString::fromUtf8("\U0001FAE3 Tetherling"));
+    EXPECT_EQ(panel.text("headerEmoji"), QString::fromUtf8("\U0001FAE3"));
+    EXPECT_EQ(panel.text("headerTitle"), u"Tetherling");
+    EXPECT_EQ(panel.model.headerText(), QString::fromUtf8("\U0001FAE3 Tetherling"));
     EXPECT_EQ(panel.text("statusLabel"), u"Just met");
     EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColour::purple);
     EXPECT_EQ(panel.text("warmthLabel"), u"Warmth: 0");
@@ -115,7 +117,8 @@ TEST_F(MenuBarView, StatusAndWarmthFollowTheirKeys)
     ASSERT_TRUE(panel.open());
     store.setDouble(QStringLiteral("lastWakeTimestamp"), panel.clock.now() - 119 * 60);
     store.setInteger(QStringLiteral("warmthScore"), -3);
-    EXPECT_EQ(panel.text("headerTitle"), QString::fromUtf8("\U0001F495 Tetherling"));
+    EXPECT_EQ(panel.text("headerEmoji"), QString::fromUtf8("\U0001F495"));
+    EXPECT_EQ(panel.model.headerText(), QString::fromUtf8("\U0001F495 Tetherling"));
     EXPECT_EQ(panel.text("statusLabel"), u"Inseparable");
     EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColour::pink);
     EXPECT_EQ(panel.text("warmthLabel"), u"Warmth: -3");
