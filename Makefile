@@ -9,7 +9,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DTETHERLING_WERROR=ON
 endif
 
-.PHONY: run test build deps test-deps sanitize format-check bench demo install clean
+.PHONY: run test build deps test-deps sanitize format-check bench demo figures install clean
 
 run: deps build
 	$(BUILD)/src/app/tetherling
@@ -44,6 +44,10 @@ bench: test-deps build
 # Screenshots of what a new user sees, under a private Xvfb, into $(BUILD)/demo/.
 demo: test-deps build
 	cd tests/integration && /usr/bin/python3 demo.py $(abspath $(BUILD))/src/app/tetherling $(abspath $(BUILD))/demo
+
+# Idle context switches and memory of the running app, measured from outside.
+figures: test-deps build
+	cd tests/integration && /usr/bin/python3 figures.py $(abspath $(BUILD))/src/app/tetherling
 
 install: deps build
 	cmake --install $(BUILD)

@@ -11,8 +11,6 @@ import time
 import uuid
 from pathlib import Path
 
-import dbus
-
 from harness import HEIGHT, WIDTH, Session, wait_until
 
 REFERENCE_DATE = 978307200.0  # history dates count from 2001-01-01
@@ -53,42 +51,11 @@ class Demo:
         # The page button sits at the right of the bottom bar, 36 points in and 80 up.
         self.session.click(WIDTH - 36 - 50, HEIGHT - 80 - 22)
 
-    def start_tray_host(self):
-        """A mock StatusNotifierWatcher, so the app shows its tray icon and it can be clicked."""
-        self.session._spawn(["/usr/bin/python3", "-m", "dbusmock", "org.kde.StatusNotifierWatcher",
-                             "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher"])
-        bus = dbus.bus.BusConnection(self.session.env["DBUS_SESSION_BUS_ADDRESS"])
-        wait_until(lambda: bus.name_has_owner("org.kde.StatusNotifierWatcher"))
-        watcher = bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
-        mock = dbus.Interface(watcher, "org.freedesktop.DBus.Mock")
-        mock.AddProperties("org.kde.StatusNotifierWatcher", {
-            "IsStatusNotifierHostRegistered": True,
-            "ProtocolVersion": dbus.Int32(0),
-            "RegisteredStatusNotifierItems": dbus.Array([], signature="s"),
-        })
-        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierItem", "s", "", "")
-        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost", "s", "", "")
-        self.bus, self.watcher_mock = bus, mock
-
-    def activate_tray_icon(self):
-        calls = wait_until(lambda: [c for c in self.watcher_mock.GetCalls()
-                                    if c[1] == "RegisterStatusNotifierItem"], timeout=10)
-        if not calls:
-            return False
-        service = str(calls[-1][2][0])
-        path = "/StatusNotifierItem"
-        if "/" in service:
-            service, path = service.split("/", 1)[0], "/" + service.split("/", 1)[1]
-        item = self.bus.get_object(service or calls[-1][3], path)
-        item.Activate(dbus.Int32(WIDTH - 40), dbus.Int32(10),
-                      dbus_interface="org.kde.StatusNotifierItem")
-        return True
-
     def run(self):
         session = self.session
         session.start()
         try:
-            self.start_tray_host()
+            session.start_tray_host()
             session.start_app()
             time.sleep(2.0)
             self.shoot("onboarding-1", "First start: the first onboarding page")
@@ -118,7 +85,7 @@ class Demo:
             session.stop_app()
             session.start_app()
             time.sleep(1.5)
-            if self.activate_tray_icon():
+            if session.activate_tray_icon():
                 time.sleep(1.5)
                 self.shoot("tray-panel", "The tray panel with some history")
                 session.key("Escape")

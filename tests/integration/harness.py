@@ -164,6 +164,37 @@ class Session:
     def inhibitors(self):
         return list(self.logind.ListInhibitors(dbus_interface="org.freedesktop.login1.Manager"))
 
+    def start_tray_host(self):
+        """A mock StatusNotifierWatcher, so the app shows its tray icon and it can be clicked."""
+        self._spawn(["/usr/bin/python3", "-m", "dbusmock", "org.kde.StatusNotifierWatcher",
+                             "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher"])
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        wait_until(lambda: bus.name_has_owner("org.kde.StatusNotifierWatcher"))
+        watcher = bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
+        mock = dbus.Interface(watcher, "org.freedesktop.DBus.Mock")
+        mock.AddProperties("org.kde.StatusNotifierWatcher", {
+            "IsStatusNotifierHostRegistered": True,
+            "ProtocolVersion": dbus.Int32(0),
+            "RegisteredStatusNotifierItems": dbus.Array([], signature="s"),
+        })
+        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierItem", "s", "", "")
+        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost", "s", "", "")
+        self.bus, self.watcher_mock = bus, mock
+
+    def activate_tray_icon(self):
+        calls = wait_until(lambda: [c for c in self.watcher_mock.GetCalls()
+                                    if c[1] == "RegisterStatusNotifierItem"], timeout=10)
+        if not calls:
+            return False
+        service = str(calls[-1][2][0])
+        path = "/StatusNotifierItem"
+        if "/" in service:
+            service, path = service.split("/", 1)[0], "/" + service.split("/", 1)[1]
+        item = self.bus.get_object(service or calls[-1][3], path)
+        item.Activate(dbus.Int32(WIDTH - 40), dbus.Int32(10),
+                      dbus_interface="org.kde.StatusNotifierItem")
+        return True
+
     # ----- the preference file -----
 
     @property
