@@ -3,11 +3,13 @@
 #include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
 #include "menubar/MenuBarModel.h"
+#include "menubar/MenuBarPanel.h"
 #include "support/FakeClock.h"
 #include "support/FakeRandomSource.h"
 #include "support/InMemoryPreferenceStore.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickView>
@@ -264,6 +266,32 @@ TEST(MenuBarViewOverFile, OutsideEditOfThePreferenceFileReRenders)
     EXPECT_EQ(panel.text("statusLabel"), u"Seeing other people");
     EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColour::red);
     EXPECT_FALSE(panel.item("enabledSwitch")->property("checked").toBool());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuBarView, PanelWindowIsFramelessAndGoesAwayOnEscape)
+{
+    MenuBarPanel window(panel.model);
+    window.open(QRect(600, 0, 22, 22));
+    ASSERT_TRUE(window.isOpen());
+    QPointer<QQuickView> view = window.window();
+    EXPECT_EQ(view->width(), 320);
+    EXPECT_TRUE(view->flags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(panel.model.isTicking());
+    EXPECT_GE(view->y(), 22) << "below an icon at the top of the screen";
+
+    QTest::keyClick(view.data(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_FALSE(panel.model.isTicking()) << "a closed panel must not wake the app";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.isNull(); })) << "its window and engine go";
+
+    window.toggle(QRect(600, 0, 22, 22));
+    EXPECT_TRUE(window.isOpen());
+    window.toggle(QRect(600, 0, 22, 22));
+    EXPECT_FALSE(window.isOpen());
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "platform/LoginItems.h"
 #include "settings/LoginItemManager.h"
 #include "settings/SettingsModel.h"
+#include "settings/SettingsWindow.h"
 #include "support/InMemoryPreferenceStore.h"
 
+#include <QPointer>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickView>
@@ -234,6 +236,28 @@ TEST(SettingsLinks, BuildLinksAreWellFormed)
     EXPECT_EQ(links.website.scheme(), u"https");
     EXPECT_EQ(links.support.scheme(), u"mailto");
     EXPECT_TRUE(links.privacyPolicy.isValid());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsView, WindowIsMadeOnOpenKeptWhileOpenAndDestroyedOnClose)
+{
+    SettingsWindow window(model);
+    window.open();
+    ASSERT_TRUE(window.isOpen());
+    QPointer<QQuickView> first = window.window();
+    EXPECT_EQ(first->size(), QSize(400, 480));
+    EXPECT_TRUE(first->isVisible());
+    window.open();
+    EXPECT_EQ(window.window(), first.data()) << "opening again shows the same window";
+
+    first->close();
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+    window.open();
+    EXPECT_TRUE(window.isOpen());
 }
 
 } // namespace
