@@ -22,11 +22,13 @@ Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
 
 int main(int argc, char** argv)
 {
-    prepareOverlayPlatform();
+    const bool choseWindowingSystem = prepareOverlayPlatform();
     QApplication::setApplicationName(QStringLiteral("Tetherling"));
     QApplication::setApplicationVersion(QStringLiteral(TETHERLING_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.tetherling.Tetherling"));
     QApplication app(argc, argv);
+    if (choseWindowingSystem)
+        qunsetenv("QT_QPA_PLATFORM");
     // A tray app: closing its last window leaves it running.
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/org.tetherling.Tetherling.svg")));

@@ -4,12 +4,14 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
-void prepareOverlayPlatform()
+bool prepareOverlayPlatform()
 {
     // Native Wayland offers no window that stays above the others without taking focus;
     // XWayland does, so prefer it when the session has it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")
-        && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    const bool chooseXcb = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && !qEnvironmentVariableIsEmpty("DISPLAY")
+        && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (chooseXcb)
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     // Qt Quick's software renderer: on this kind of machine a full-screen overlay through GL
@@ -17,4 +19,5 @@ void prepareOverlayPlatform()
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
         && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return chooseXcb;
 }
