@@ -49,7 +49,9 @@ demo: test-deps build
 figures: test-deps build
 	cd tests/integration && /usr/bin/python3 figures.py $(abspath $(BUILD))/src/app/tetherling
 
-install: deps build
+# Installs what `make run` or `make build` built (run this one with sudo for /usr/local).
+install:
+	@test -f $(BUILD)/build.ninja || { echo "build first: make build"; exit 1; }
 	cmake --install $(BUILD)
 
 clean:
