@@ -51,7 +51,7 @@ figures: test-deps build
 
 # Installs what `make run` or `make build` built (run this one with sudo for /usr/local).
 install:
-	@test -f $(BUILD)/build.ninja || { echo "build first: make build"; exit 1; }
+	@test -f $(BUILD)/build.ninja || { echo "build first: make deps build"; exit 1; }
 	cmake --install $(BUILD)
 
 clean:
