@@ -7,6 +7,8 @@
 #include <QQmlEngine>
 #include <QQuickView>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcSettings, "tetherling.settings", QtWarningMsg)
 
 namespace {
@@ -24,7 +26,11 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QObject* parent)
 
 SettingsWindow::~SettingsWindow()
 {
-    delete m_view;
+    // The view sends events while it is destroyed; none may reach our filter by then.
+    if (QQuickView* view = std::exchange(m_view, nullptr)) {
+        view->removeEventFilter(this);
+        delete view;
+    }
 }
 
 void SettingsWindow::open()
