@@ -85,6 +85,8 @@ class Demo:
             session.stop_app()
             session.start_app()
             time.sleep(1.5)
+            # Where the pointer is when someone clicks a tray icon at the top right.
+            session.move_pointer(WIDTH - 40, 10)
             if session.activate_tray_icon():
                 time.sleep(1.5)
                 self.shoot("tray-panel", "The tray panel with some history")

@@ -243,6 +243,10 @@ class Session:
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env,
                        check=True, timeout=10)
 
+    def move_pointer(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], env=self.env, check=True,
+                       timeout=10)
+
     def key(self, name):
         subprocess.run(["xdotool", "key", name], env=self.env, check=True, timeout=10)
 
