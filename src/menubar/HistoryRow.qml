@@ -22,7 +22,7 @@ Item {
         spacing: 8
         Label {
             text: row.emoji
-            font.pointSize: TextStyle.caption.pointSize
+            font.pointSize: TextStyle.caption.pointSize * TextStyle.emojiScale
             font.family: TextStyle.emojiFamily
             Layout.alignment: Qt.AlignTop
         }

@@ -35,7 +35,7 @@ Pane {
                 Label {
                     objectName: "headerEmoji"
                     text: root.model.headerEmoji
-                    font.pointSize: TextStyle.headline.pointSize
+                    font.pointSize: TextStyle.headline.pointSize * TextStyle.emojiScale
                     font.family: TextStyle.emojiFamily
                 }
                 Label {
@@ -90,7 +90,7 @@ Pane {
                     spacing: 4
                     Label {
                         text: "🔥"
-                        font.pointSize: TextStyle.caption.pointSize
+                        font.pointSize: TextStyle.caption.pointSize * TextStyle.emojiScale
                         font.family: TextStyle.emojiFamily
                     }
                     Label {

@@ -13,6 +13,8 @@ QtObject {
     readonly property font caption2Semibold: Qt.font({ pointSize: base * 0.8, weight: Font.DemiBold, letterSpacing: 1 })
     // Emoji in their colour glyphs: the default text font draws some of them as outlines.
     readonly property string emojiFamily: "Noto Color Emoji"
+    // Colour emoji draw smaller than letters of the same size; this brings them level.
+    readonly property real emojiScale: 1.25
     // The padding a stack's elements keep from the panel's sides.
     readonly property real horizontalPadding: 16
 
