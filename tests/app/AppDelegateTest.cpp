@@ -7,6 +7,7 @@
 #include "memory/MessageHistory.h"
 #include "platform/FrontmostApplication.h"
 #include "platform/LoginItems.h"
+#include "support/Eventually.h"
 #include "support/FakeClock.h"
 #include "support/FakeRandomSource.h"
 #include "support/InMemoryPreferenceStore.h"
@@ -464,7 +465,7 @@ TEST(MainLoopDelayedCall, RunsOnTheEventLoopNoEarlierThanTheDelay)
     qint64 ranAfter = -1;
     DelayedCall::mainLoop().callAfter(30ms, [&] { ranAfter = elapsed.elapsed(); });
     EXPECT_EQ(ranAfter, -1);
-    QTRY_VERIFY_WITH_TIMEOUT(ranAfter >= 0, 2000);
+    ASSERT_TRUE(eventually([&] { return ranAfter >= 0; }, 2000));
     EXPECT_GE(ranAfter, 30);
 }
 

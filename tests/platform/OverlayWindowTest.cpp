@@ -3,6 +3,7 @@
 #include "platform/OverlayWindow.h"
 
 #include "splash/SplashWindowController.h"
+#include "support/Eventually.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -68,13 +69,16 @@ TEST(OverlayWindow, CoversTheWholeScreenWithTheGradientOfToneAndBracket)
     EXPECT_TRUE(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(window->flags().testFlag(Qt::WindowStaysOnTopHint));
     QImage grabbed;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (grabbed = screen->grabWindow(0).toImage(), edgesShowTheGradient(grabbed)), 5000);
+    ASSERT_TRUE(eventually([&] {
+        grabbed = screen->grabWindow(0).toImage();
+        return edgesShowTheGradient(grabbed);
+    }));
     EXPECT_EQ(grabbed.size(), screen->geometry().size());
 
     controller.closeImmediately();
-    QTRY_VERIFY_WITH_TIMEOUT(overlayWindow() == nullptr, 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(!edgesShowTheGradient(screen->grabWindow(0).toImage()), 2000);
+    EXPECT_TRUE(eventually([] { return overlayWindow() == nullptr; }, 2000));
+    EXPECT_TRUE(
+        eventually([&] { return !edgesShowTheGradient(screen->grabWindow(0).toImage()); }, 2000));
 }
 
 } // namespace
