@@ -12,24 +12,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-bus_config() {
-    cat <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>$1</type>
-  <listen>unix:path=$work/$1_bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-}
 for bus in system session; do
-    bus_config "$bus" > "$work/$bus.conf"
+    sed -e "s|@TYPE@|$bus|" -e "s|@PATH@|$work/${bus}_bus|" \
+        "$(dirname "$0")/../tests/support/test-bus.conf" > "$work/$bus.conf"
     dbus-daemon --config-file="$work/$bus.conf" --nofork --nopidfile >/dev/null 2>&1 &
     pids+=($!)
 done

@@ -19,19 +19,7 @@ from pathlib import Path
 import dbus
 
 WIDTH, HEIGHT = 1280, 800
-BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>{kind}</type>
-  <listen>unix:path={path}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
+BUS_CONFIG = Path(__file__).resolve().parents[1] / "support" / "test-bus.conf"
 
 
 def wait_until(condition, timeout=10.0, interval=0.05):
@@ -61,7 +49,8 @@ class Session:
         for kind in ("system", "session"):
             path = self.work / f"{kind}_bus"
             config = self.work / f"{kind}.conf"
-            config.write_text(BUS_CONFIG.format(kind=kind, path=path))
+            config.write_text(BUS_CONFIG.read_text().replace("@TYPE@", kind)
+                              .replace("@PATH@", str(path)))
             self._spawn(["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile"])
             self.env[f"DBUS_{kind.upper()}_BUS_ADDRESS"] = f"unix:path={path}"
         wait_until(lambda: all((self.work / f"{k}_bus").exists() for k in ("system", "session")))

@@ -59,21 +59,12 @@ bool PrivateSessionBuses::startDaemon(Bus bus)
     QFile config(configPath);
     if (!config.open(QIODevice::WriteOnly))
         return false;
-    config.write(QStringLiteral(
-        R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>%1</type>
-  <listen>unix:path=%2</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-                     .arg(type, socket)
+    QFile configTemplate(QStringLiteral(TETHERLING_TEST_BUS_CONFIG));
+    if (!configTemplate.open(QIODevice::ReadOnly))
+        return false;
+    config.write(QString::fromUtf8(configTemplate.readAll())
+                     .replace(u"@TYPE@"_s, type)
+                     .replace(u"@PATH@"_s, socket)
                      .toUtf8());
     config.close();
     auto process = std::make_unique<QProcess>();

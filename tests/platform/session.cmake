@@ -7,4 +7,5 @@ tetherling_add_test(tetherling_session_linux_test
     LIBS tetherling_session_linux Qt6::DBus
     USES_X_DISPLAY)
 target_compile_definitions(tetherling_session_linux_test PRIVATE
-    TETHERLING_MOCK_LOGIND="${CMAKE_CURRENT_SOURCE_DIR}/mock_logind.py")
+    TETHERLING_MOCK_LOGIND="${CMAKE_CURRENT_SOURCE_DIR}/mock_logind.py"
+    TETHERLING_TEST_BUS_CONFIG="${PROJECT_SOURCE_DIR}/tests/support/test-bus.conf")
