@@ -7,6 +7,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeRandomSource.h"
 #include "support/InMemoryPreferenceStore.h"
+#include "support/QmlView.h"
 
 #include <QFile>
 #include <QPointer>
@@ -49,24 +50,11 @@ public:
     [[nodiscard]] bool open()
     {
         model.panelOpened();
-        view = std::make_unique<QQuickView>();
-        view->setResizeMode(QQuickView::SizeViewToRootObject);
-        view->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}});
-        view->setSource(viewUrl);
-        if (view->status() != QQuickView::Ready) {
-            ADD_FAILURE() << qPrintable(view->errors().value(0).toString());
-            return false;
-        }
-        view->show();
-        return QTest::qWaitForWindowExposed(view.get());
+        view = openQmlView(viewUrl, &model, QQuickView::SizeViewToRootObject);
+        return view != nullptr;
     }
 
-    QQuickItem* item(const char* name) const
-    {
-        auto* found = view->rootObject()->findChild<QQuickItem*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    QQuickItem* item(const char* name) const { return findQmlItem(*view, name); }
     QString text(const char* name) const { return item(name)->property("text").toString(); }
     bool shown(const char* name) const { return item(name)->isVisible(); }
 

@@ -5,6 +5,7 @@
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindow.h"
 #include "support/InMemoryPreferenceStore.h"
+#include "support/QmlView.h"
 
 #include <QPointer>
 #include <QQmlEngineExtensionPlugin>
@@ -52,25 +53,11 @@ class SettingsView : public testing::Test
 protected:
     [[nodiscard]] bool open()
     {
-        view = std::make_unique<QQuickView>();
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(400, 480);
-        view->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}});
-        view->setSource(viewUrl);
-        if (view->status() != QQuickView::Ready) {
-            ADD_FAILURE() << qPrintable(view->errors().value(0).toString());
-            return false;
-        }
-        view->show();
-        return QTest::qWaitForWindowExposed(view.get());
+        view = openQmlView(viewUrl, &model, QQuickView::SizeRootObjectToView, QSize(400, 480));
+        return view != nullptr;
     }
 
-    QQuickItem* item(const char* name) const
-    {
-        auto* found = view->rootObject()->findChild<QQuickItem*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    QQuickItem* item(const char* name) const { return findQmlItem(*view, name); }
     bool checked(const char* name) const { return item(name)->property("checked").toBool(); }
     QString text(const char* name) const { return item(name)->property("text").toString(); }
     QPoint centre(QQuickItem* target) const
