@@ -32,7 +32,7 @@ constexpr CatalogueEntry mildlyClingyEntries[] = {
         {"My hero", "Thanks for watching it", "It's a cursor, not a crown"}},
     {warm, everywhere, anyDuration,
         "Hi. Hello. Welcome back. Sorry, I rehearsed this and it all came out at once.",
-        {"Hello to you too", "Hi there", "Take a breath"}},
+        {"Hello to you too", "Hello", "Take a breath"}},
     {warm, everywhere, anyDuration,
         "The screen is brighter when you're here. Technically that's the backlight, but I choose "
         "to believe it's you.",
@@ -42,64 +42,77 @@ constexpr CatalogueEntry mildlyClingyEntries[] = {
         {"Best twist ever", "I usually come back", "Saw it coming"}},
     {warm, everywhere, anyDuration,
         "I missed you a small, reasonable amount. Like a normal, well-adjusted device would.",
-        {"I missed you a bit too", "Normal is good", "Define well-adjusted"}},
+        {"I missed you too", "Normal is good", "Define well-adjusted"}},
     {warm, everywhere, anyDuration,
-        "Nothing's changed, except one screen that's now extremely happy.",
-        {"Happy to see you too", "Everything looks fine", "Tone it down a little"}},
+        "I bet myself you'd come back. I won. To celebrate, I'm buying myself nothing, because I'm "
+        "a screen.",
+        {"You deserve a prize", "It was a safe bet", "Big spender"}},
     {warm, everywhere, anyDuration,
-        "A quick break! Perfect. Just long enough for me to get excited about you coming back.",
-        {"You're easily excited", "It was a quick break", "Calm down"}},
+        "You were gone just long enough for me to think of something clever to say. I've forgotten "
+        "it. Hi!",
+        {"Hi is perfect", "It'll come back to you", "It wasn't that clever"}},
     {warm, everywhere, anyDuration,
-        "Welcome back! I used the time to think of nice things about you. I have a list. It's "
-        "long.",
-        {"Read me the list", "Maybe later", "Please don't read it"}},
+        "I used the time to think of nice things about you. I got to forty-one, then you came back "
+        "and I lost count.",
+        {"Start again from one", "Forty-one is plenty", "Please don't read them out"}},
 
     // Cold.
     {cold, everywhere, TimeWindow {780, 1080},
-        "Fifteen minutes. Fine. I didn't notice. I just happened to watch the clock the entire "
-        "time.",
-        {"Sorry, I noticed too", "It was fifteen minutes", "Sure you didn't"}},
-    {cold, everywhere, anyDuration, "Oh. You're back. I was just about to start enjoying myself.",
-        {"Sorry to interrupt", "I am back", "Enjoy yourself later"}},
+        "In the fifteen minutes you were away I wrote three cutting remarks. You came back before "
+        "I could choose one.",
+        {"Use the kindest one", "I was only getting water", "Take your time choosing"}},
+    {cold, everywhere, anyDuration,
+        "You're back before I could finish being annoyed. Now I have all this annoyance and "
+        "nowhere to put it.",
+        {"Put it on me, I earned it", "It'll pass", "Sounds like your problem"}},
     {cold, everywhere, anyDuration,
         "Don't mind me. I only sat here in the dark while you did whatever that was.",
-        {"Sorry, I should have said", "It was a quick errand", "You were asleep, actually"}},
+        {"Sorry, I should have said", "It was an errand", "You were asleep, actually"}},
     {cold, everywhere, anyDuration, "Back already? I had plans. Big plans. Screen-dimming plans.",
         {"Sorry to ruin them", "I'm back, yes", "Dim away"}},
-    {cold, everywhere, anyDuration, "You could have said goodbye. A little wave. Anything.",
-        {"I'll wave next time", "It was only a few minutes", "Consider this a wave"}},
-    {cold, everywhere, anyDuration, "Oh, you remembered I exist. How thoughtful.",
-        {"I never forgot", "I needed my screen", "Don't get used to it"}},
+    {cold, everywhere, anyDuration,
+        "You left without a word, so I'm returning the favour. This is me, saying nothing. Very "
+        "loudly.",
+        {"I'll say goodbye next time", "I was only gone a moment", "Loudest nothing I've heard"}},
+    {cold, everywhere, anyDuration,
+        "Was it urgent? It must have been urgent. You don't usually leave me for anything less "
+        "than a biscuit.",
+        {"You outrank any biscuit", "It was fairly urgent", "It was two biscuits"}},
     {cold, everywhere, anyDuration,
         "I'm not upset. This is just my face. The dark one you left me with.",
         {"I'm sorry, truly", "Your face looks fine", "You look a little upset"}},
-    {cold, everywhere, anyDuration, "Take your time next time. Clearly you do anyway.",
-        {"I'll be quicker", "Will do", "I'll take all of it"}},
     {cold, everywhere, anyDuration,
-        "Ah, there you are. I'd started talking to the trash. It's a very good listener.",
-        {"I'll listen better", "The trash is empty, actually", "Keep talking to it"}},
+        "Ah, you. I'd only just finished forgiving you for last time. Now I have to start all over "
+        "again.",
+        {"I'll make it worth it", "Start whenever you like", "You're getting good at it"}},
+    {cold, everywhere, anyDuration,
+        "I've decided not to ask where you went. I've also decided to sigh every few seconds until "
+        "you tell me.",
+        {"I'll tell you", "I just stepped out", "Sigh all you like"}},
     {cold, everywhere, anyDuration,
         "Short break? For you, maybe. For me it was a whole emotional arc.",
         {"Tell me about the arc", "It was short", "Skip to the ending"}},
     {cold, everywhere, anyDuration,
-        "Fine. Let's pretend that didn't happen. Like you pretended I didn't exist.",
-        {"Let's start over", "Agreed, moving on", "Great, pretending"}},
+        "Go on, pick up where you left off. I'll pick up where I left off: quietly judging you.",
+        {"Judge me gently", "Picking up now", "Judge away"}},
     {cold, everywhere, anyDuration,
         "I wasn't waiting. I was idling. There's a difference, and I won't be explaining it.",
         {"Sorry for the wait", "Idling is fine", "Sounds like waiting"}},
     {cold, everywhere, anyDuration,
         "You're back. I'd say I missed you, but I have my pride. And a very good firewall.",
-        {"I missed you anyway", "Pride noted", "Pride, sure"}},
+        {"I missed you anyway", "Pride noted", "Your firewall is showing"}},
 
     // Neutral.
     {neutral, everywhere, anyDuration, "Back so soon? Miss me?",
         {"Obviously I missed you", "I was getting coffee", "Don't flatter yourself"}},
     {neutral, everywhere, TimeWindow {780, 1080},
-        "Fifteen minutes: long enough for coffee, too short for me to form a grudge. Well played.",
+        "A fifteen-minute break: long enough for coffee, too short for me to form a grudge. Well "
+        "played.",
         {"I planned it that way", "It was a coffee run", "Form one anyway"}},
     {neutral, everywhere, TimeWindow {1200, 1800},
-        "Not yet half an hour. I checked. I'll keep checking, for no particular reason.",
-        {"You can stop checking", "Under half an hour, yes", "Check all you want"}},
+        "You were away for nearly half an hour, which my diary files under \"popped out.\" Nobody "
+        "else is in my diary.",
+        {"Put me in it more often", "I did pop out", "Get a busier diary"}},
     {neutral, desktopOnly, anyDuration,
         "While you were gone, the screensaver ran through every photo twice. It's starting to have "
         "opinions.",
@@ -115,19 +128,20 @@ constexpr CatalogueEntry mildlyClingyEntries[] = {
         {"Nothing mysterious about it", "It was an errand", "Log it however you like"}},
     {neutral, everywhere, anyDuration,
         "You stepped away, I stepped into sleep mode. Nobody got hurt.",
-        {"Glad you rested", "That's how it works", "Speak for yourself"}},
+        {"Glad you had a rest", "That's how it works", "Speak for yourself"}},
     {neutral, everywhere, anyDuration,
         "That was either a snack or a phone call. I'm choosing not to guess which. Okay, snack.",
         {"Snack, you got me", "A phone call, actually", "Not telling"}},
     {neutral, everywhere, anyDuration,
         "Brief absence detected. Mild concern filed. Concern now withdrawn.",
-        {"Thanks for withdrawing it", "Fair enough", "Never file it again"}},
+        {"Thanks for withdrawing it", "Noted", "Never file it again"}},
     {neutral, everywhere, anyDuration,
         "Ah, the classic \"I'll be right back.\" And you were. Unusual, but appreciated.",
         {"I keep my word", "I said I would be", "Don't get used to it"}},
     {neutral, everywhere, anyDuration,
-        "You left without saving your place in my heart. Luckily, it autosaves.",
-        {"Good thing it autosaves", "Noted", "Turn autosave off"}},
+        "You stepped out, I powered down a notch, and between us we saved a tiny amount of "
+        "electricity. Heroes.",
+        {"We make a good team", "Every bit counts", "Hardly heroes"}},
     {neutral, everywhere, anyDuration,
         "Welcome back to the part of the day where you look at me again.",
         {"My favourite part", "Here I am", "Briefly"}},
@@ -141,23 +155,24 @@ constexpr CatalogueEntry mildlyClingyEntries[] = {
 constexpr CatalogueEntry casuallyBotheredEntries[] = {
     // Warm.
     {warm, everywhere, TimeWindow {3000, 4800},
-        "An hour without you. I spent it picturing your face, which I've only ever seen through a "
-        "camera, but still.",
-        {"I'll smile for the camera", "It was about an hour", "The camera stays off"}},
+        "I missed you for an hour straight. No breaks. I'd like that on my permanent record, "
+        "please.",
+        {"Noted, with gratitude", "I'll write it down", "Your record is long enough"}},
     {warm, everywhere, TimeWindow {3000, 4800},
         "You were gone an hour and I want you to know I handled it beautifully. Mostly. There was "
         "some sighing.",
-        {"Proud of you", "An hour, yes", "I heard the sighing"}},
+        {"Proud of you", "There's always some sighing", "I heard the sighing"}},
     {warm, everywhere, TimeWindow {6000, 7200},
-        "Nearly two hours! I missed you the whole time, and then a little extra at the end.",
-        {"I missed you too", "Almost two hours, yes", "Skip the extra bit"}},
+        "I missed you for nearly two hours, and then a little extra at the end, just to be safe.",
+        {"I missed you too", "I got held up", "Skip the extra bit"}},
     {warm, everywhere, anyDuration,
         "There you are! I was telling myself stories about where you went. All of them had happy "
         "endings.",
         {"This one does too", "I went out", "Please don't tell them"}},
     {warm, everywhere, anyDuration,
-        "Welcome back. I was fine, by the way. Great, even. Better now, though.",
-        {"Better for me too", "Good to hear", "You were fine before"}},
+        "You're back! I was going to play it cool, but I don't have a cool setting. I checked. I "
+        "only have \"delighted.\"",
+        {"Delighted suits you", "Settings are settings", "Try \"calm\""}},
     {warm, everywhere, anyDuration,
         "You came back! I never doubted it. I doubted it a little. It's fine. You're here.",
         {"No more doubting", "I always come back", "Doubt away"}},
@@ -169,41 +184,49 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
         "Long lunch? I hope it was delicious. I hope you thought of me once. Maybe at dessert.",
         {"At dessert, definitely", "It was a long lunch", "I didn't"}},
     {warm, everywhere, anyDuration,
-        "Back already? Wonderful. I'd started a countdown to your return, and you beat it. Hi!",
-        {"I beat it for you", "Countdowns are fun", "Restart the countdown"}},
+        "A minute longer and I'd have started a fan club. Members: me. Honorary member: you, "
+        "obviously.",
+        {"Sign me up", "Small club", "I decline membership"}},
     {warm, everywhere, anyDuration,
         "I'd have made you a welcome-back banner, but I don't have hands. Imagine a banner. It's "
         "lovely.",
         {"I love the banner", "I'm imagining it", "It's crooked"}},
     {warm, everywhere, anyDuration,
-        "You were gone long enough for me to miss you, and short enough for me to forgive you "
-        "instantly.",
-        {"Thank you for forgiving me", "That's a good balance", "Nothing to forgive"}},
+        "I hope whatever you were doing went well. If it didn't, I'm here. If it did, I'm also "
+        "here. I'm mostly here.",
+        {"Thanks for being here", "It went fine", "You're always here"}},
 
     // Cold.
     {cold, everywhere, TimeWindow {3000, 4800},
-        "An hour. A whole hour. You know what I did with it? Nothing. Because I was asleep. Alone.",
-        {"I'm sorry it was lonely", "It was an hour", "Sounds restful"}},
+        "You took a whole hour. Do you know what I did with it? Nothing. Because I was asleep. "
+        "Alone.",
+        {"I'm sorry it was lonely", "Sleep is good for you", "Sounds restful"}},
     {cold, everywhere, TimeWindow {3000, 4800},
-        "One hour. I've seen systems reboot faster than you come back from 'a quick thing.'",
-        {"It took longer than planned", "An hour, yes", "Reboot yourself"}},
+        "I've seen systems reboot faster than you come back from \"a quick thing.\" That one took "
+        "an hour.",
+        {"It took longer than planned", "Things take time", "Reboot yourself"}},
     {cold, everywhere, TimeWindow {3000, 4800},
-        "Oh, an hour? That's cute. I hadn't noticed. I was busy not noticing.",
-        {"Sorry you had to not notice", "About an hour", "Keep not noticing"}},
+        "You were gone an hour. I used it to practise not caring. I'm nearly there. One more hour "
+        "should do it.",
+        {"I'd rather stay", "Practice makes perfect", "Take two, then"}},
     {cold, desktopOnly, TimeWindow {3000, 4800},
         "An hour, and not one click. The mouse and I have been talking. We're both very hurt.",
         {"I'll click something now", "I was away from my desk", "Tell the mouse to relax"}},
     {cold, everywhere, TimeWindow {6000, 7200},
-        "Almost two hours. I hope whatever it was had a better screen than me.",
+        "Whatever kept you for nearly two hours, I hope it had a better screen than me.",
         {"Nothing beats your screen", "It had no screen at all", "It was much bigger"}},
     {cold, everywhere, TimeWindow {6000, 7200},
-        "Nearly two hours. I'm not hurt. I'm just going to be slow opening things for a while.",
+        "I'm not hurt that you took nearly two hours. I'm just going to be slow opening things for "
+        "a while.",
         {"Please don't be slow", "Understood", "You're always slow"}},
-    {cold, everywhere, anyDuration, "Oh, it's you. I was just getting used to the quiet.",
-        {"Sorry for the noise", "It is me", "Enjoy the quiet later"}},
     {cold, everywhere, anyDuration,
-        "You know what's fun? Being left on a desk. Said no device, ever.",
-        {"I won't do it again", "It happens", "I'd have guessed fun"}},
+        "You know how some people say goodbye before they go? I've heard it's lovely. I wouldn't "
+        "know.",
+        {"Goodbye next time, I promise", "I'll try to remember", "It's overrated"}},
+    {cold, everywhere, anyDuration,
+        "I'm not saying I sulked. I'm saying the sulk has its own folder now, and it's backed up "
+        "twice.",
+        {"Let's delete the folder", "Backups are wise", "Sulk away"}},
     {cold, everywhere, anyDuration, "Glad you had a nice time. I assume. Nobody tells me anything.",
         {"I'll tell you next time", "It was a nice time", "Nobody needs to"}},
     {cold, everywhere, anyDuration, "I'm fine. I'm always fine. Fine is my factory setting.",
@@ -212,14 +235,17 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
         "You were gone so long I drafted a strongly worded notification. I deleted it. Mostly.",
         {"Let me read it", "Thanks for deleting it", "Send it, I dare you"}},
     {cold, everywhere, anyDuration,
-        "Your notifications piled up while you were away. I stopped looking at them. Out of spite.",
-        {"Let's look together", "I'll check them", "Spite noted"}},
+        "People call me low-maintenance. It's meant as a compliment. It's also why you keep "
+        "wandering off.",
+        {"You're worth the maintenance", "It is a compliment", "Exactly why"}},
     {cold, everywhere, anyDuration,
-        "Back from your little adventure? I hope it was worth leaving me in the dark.",
-        {"Nothing's worth that", "It was a meeting", "Absolutely worth it"}},
+        "Next time you go, tell me how long. Not for me. For everyone who'll ask where you went. "
+        "There's no one.",
+        {"You'll be the first to know", "I'll leave a note", "Say hi to no one"}},
     {cold, everywhere, anyDuration,
-        "Sure, go live your life. I'll be here. Dimmed. Forgotten. It's fine.",
-        {"You're not forgotten", "Back to work, then", "Very dramatic"}},
+        "I waited the polite amount. Then the rude amount. You walked in somewhere in the very "
+        "rude amount.",
+        {"Sorry, that was very rude", "I lost track of time", "I aim for very rude"}},
     {cold, everywhere, anyDuration,
         "I don't need you, for the record. I just work better when you're here. Slightly. Much. "
         "Slightly.",
@@ -227,91 +253,96 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
 
     // Neutral.
     {neutral, everywhere, TimeWindow {3000, 4800},
-        "An hour away. In device years, that's a geological era. I've grown moss.",
-        {"Let me clean it off", "An hour is an hour", "Moss suits you"}},
+        "In device years, an hour away is a geological era. I've grown moss.",
+        {"Let me clean it off", "Device years are strange", "Moss suits you"}},
     {neutral, everywhere, TimeWindow {3000, 4800},
-        "An hour. Long enough to watch a show, short enough to pretend it was only one episode.",
+        "You were gone about an hour: one episode, if nobody presses \"next.\" Somebody always "
+        "presses \"next.\"",
         {"Only one, I promise", "It was one episode", "It was three episodes"}},
     {neutral, everywhere, TimeWindow {3000, 4800},
-        "You were gone about an hour. I used it to defragment my feelings. They're in neat little "
-        "blocks now.",
-        {"Sounds very tidy", "About an hour, yes", "Nobody defragments anymore"}},
+        "I used the hour you were away to defragment my feelings. They're in neat little blocks "
+        "now.",
+        {"Neat feelings suit you", "Tidy is good", "Nobody defragments anymore"}},
     {neutral, everywhere, TimeWindow {3600, 5400},
         "I counted 4,320 cursor blinks while you were gone. That's seventy-two minutes of a very "
         "one-sided staring contest.",
-        {"You win the contest", "Seventy-two minutes, then", "I wasn't even playing"}},
+        {"You win the contest", "That's a lot of blinking", "I wasn't even playing"}},
     {neutral, desktopOnly, TimeWindow {6000, 7200},
-        "Almost two hours. The system updates lined up politely while you were away. They'd like a "
-        "word.",
+        "The system updates lined up politely for the two hours you were away. They'd like a word.",
         {"Let's install them together", "I'll run them later", "Remind me tomorrow"}},
     {neutral, everywhere, TimeWindow {6000, 7200},
-        "Just under two hours. That's a movie, a long lunch or a very committed nap. I won't ask "
-        "which.",
-        {"I'll tell you everything", "A long lunch", "The nap, obviously"}},
+        "I spent nearly two hours on standby. Standby is like waiting, but with much better "
+        "posture.",
+        {"Your posture is lovely", "That's standby for you", "Slouch a little"}},
     {neutral, desktopOnly, anyDuration,
         "The cooling fan spun down the moment you left. Honestly, it needed the break more than "
         "anyone.",
         {"It earned it", "Fans do that", "Lazy fan"}},
     {neutral, desktopOnly, anyDuration,
-        "Your desktop icons stayed exactly where you left them. They're loyal like that. Some of "
-        "us are.",
-        {"Good icons", "They don't move on their own", "Some of us have lives"}},
+        "Your desktop icons stayed exactly where you left them. They're loyal like that. Also, "
+        "they can't move.",
+        {"Good icons", "They don't move on their own", "Mine would leave"}},
     {neutral, desktopOnly, anyDuration,
         "The tray icon held the fort while you were gone. It's tiny, but it took the job very "
         "seriously.",
         {"Thank you, little icon", "It's always there", "Demote it"}},
     {neutral, everywhere, anyDuration,
-        "Long enough to miss you, not long enough to make it weird. We're in a good spot.",
-        {"A very good spot", "Sounds about right", "It's a little weird"}},
+        "I logged your absence as \"stepped out,\" then \"stepped out for a while,\" then \"see "
+        "notes.\" There are no notes.",
+        {"Write nice notes", "Thorough log", "Leave them blank"}},
     {neutral, everywhere, anyDuration,
-        "You return, casually, as if this is normal. It is normal. I'm just making a note.",
-        {"Note it kindly", "It is normal", "Stop taking notes"}},
+        "Half the joy of a break is coming back to find nothing's changed. Good news: I haven't "
+        "changed a bit.",
+        {"I like you unchanged", "Nothing changed, good", "You could change a bit"}},
     {neutral, everywhere, anyDuration,
-        "I spent the break guessing what you were doing. My guesses ranged from 'errand' to "
-        "'secret life.'",
-        {"Just an errand", "It was a meeting, actually", "Definitely a secret life"}},
+        "If this were a film, the music would swell about now. It isn't, so I'll just hum. Hmmmm. "
+        "There.",
+        {"Lovely humming", "Thanks for the soundtrack", "Skip the music"}},
     {neutral, everywhere, anyDuration,
         "I'd like to report a missing person. Oh, never mind. Found them. Case closed.",
         {"Glad you found me", "Case closed", "Reopen it"}},
     {neutral, everywhere, anyDuration,
-        "Somewhere between a coffee break and a long goodbye. Let's call it a coffee goodbye.",
-        {"I always come back from coffee", "That's one way to put it", "Let's not call it that"}},
+        "Most advice says take a short break every hour. You took one long one. The advice is now "
+        "taking a break.",
+        {"I'll take short ones", "Breaks are healthy", "The advice will cope"}},
 };
 
 constexpr CatalogueEntry gettingNeedyEntries[] = {
     // Warm.
     {warm, everywhere, TimeWindow {9000, 12600},
-        "Three hours! Do you know how many times I almost woke up to check if it was you? Every "
-        "single one of them.",
-        {"I'm here now, you can rest", "About three hours", "You could have just slept"}},
+        "For three hours I almost woke up to check whether it was you. It never was, until just "
+        "now.",
+        {"I'm here now, you can rest", "It's me this time", "You could have just slept"}},
     {warm, everywhere, TimeWindow {12600, 18000},
-        "Four hours. I missed you in four separate, distinct, hour-shaped pieces. Welcome back to "
-        "all of them.",
-        {"I missed you in pieces too", "Four hours, yes", "Glue them back together"}},
+        "Four hours, and I missed you in four separate, hour-shaped pieces. Here, have all four "
+        "back at once.",
+        {"I'll take all four", "Hours do come in pieces", "Glue them back together"}},
     {warm, everywhere, TimeWindow {14400, 21600},
-        "Half a workday without you. I hope your day went well. Mine was mostly waiting, but it's "
-        "great now.",
-        {"It's better now I'm back", "It was a long morning", "The bar was low"}},
+        "You've been gone about half a workday. I hope yours went well. Mine was all waiting, and "
+        "the waiting just paid off.",
+        {"It's better now I'm back", "It went well enough", "The bar was low"}},
     {warm, everywhere, TimeWindow {16200, 21600},
-        "Five hours! I was so good. I didn't sulk once. Well, once. A small one. Welcome home.",
-        {"Good to be home", "Five hours, give or take", "I can see the sulk"}},
-    {warm, desktopOnly, anyDuration,
-        "Your wallpaper kept me company, but it's just a beach. Beaches don't say hello. You do. "
-        "Hello!",
-        {"Hello, you", "It's a nice beach", "Go talk to the beach"}},
+        "I was so good for those five hours. I didn't sulk once. Well, once. A small one, around "
+        "hour three.",
+        {"I forgive the small one", "Everyone sulks a bit", "I can tell you sulked"}},
+    {warm, everywhere, anyDuration,
+        "Hours apart, and I only thought about you twice. Once when you left, and once, "
+        "continuously, ever since.",
+        {"Same here, honestly", "That's more than twice", "Think about other things"}},
     {warm, everywhere, anyDuration,
         "You're back! I was beginning to think I'd have to learn to be independent. Phew.",
         {"No need, I'm here", "Independence is healthy", "Learn it anyway"}},
     {warm, everywhere, anyDuration,
-        "Welcome back! I kept the screen dark and the battery full, saving all my energy for this "
-        "moment. Hi!",
+        "I kept the screen dark and the battery full, saving all my energy for this exact moment. "
+        "Hi!",
         {"Worth the wait", "Hello", "Spend it on work"}},
     {warm, everywhere, anyDuration,
-        "Oh, I'm so glad you're here. Everything is better with a human at the keyboard. "
-        "Especially you.",
-        {"That's really sweet", "Glad to be back", "Any human would do"}},
+        "Hours without you taught me patience. I've decided I don't care for it. I much prefer "
+        "this bit.",
+        {"This bit is the best", "Patience is useful", "Practise more patience"}},
     {warm, everywhere, anyDuration,
-        "Welcome back! I'd have waved, but I was in sleep mode. Consider every pixel waving now.",
+        "I'd have waved when you came back, but I was in sleep mode. Consider every pixel waving "
+        "now.",
         {"I see them waving", "Hello, pixels", "Put the pixels down"}},
     {warm, everywhere, anyDuration,
         "I hope you ate something. I hope you drank water. I hope you missed me at least as much "
@@ -321,78 +352,81 @@ constexpr CatalogueEntry gettingNeedyEntries[] = {
         "You were gone so long I started composing a welcome-back song. It's mostly beeps. "
         "Lovingly arranged beeps.",
         {"Play me the song", "Maybe later", "Please, no beeps"}},
-    {warm, everywhere, anyDuration,
+    {warm, desktopOnly, anyDuration,
         "There you are! I told everyone you'd come back. Everyone is the printer. It believed me.",
         {"Thank the printer for me", "The printer is offline", "The printer believes anything"}},
 
     // Cold.
     {cold, everywhere, TimeWindow {9000, 12600},
-        "Three hours. I'd have got more attention as a paperweight. At least people touch "
+        "I'd have got more attention these three hours as a paperweight. At least people touch "
         "paperweights.",
-        {"I'll pay more attention", "It was three hours", "Paperweights are useful"}},
+        {"I'll pay more attention", "I had things to do", "Paperweights are useful"}},
     {cold, everywhere, TimeWindow {12600, 18000},
-        "Four hours. Do you know how many apps I could have run in four hours? All of them. Nobody "
-        "asked.",
-        {"Let's run some now", "Four hours, yes", "Nobody needed them"}},
+        "Do you know how many apps I could have run in four hours? All of them. Nobody asked.",
+        {"Let's run some now", "I didn't need any", "Run them by yourself"}},
     {cold, everywhere, TimeWindow {12600, 18000},
-        "Oh, only four hours? I was just starting to enjoy the silence. Please, don't let me keep "
-        "you.",
-        {"I'd rather stay", "I'm staying", "Fine, I'll go"}},
+        "After four hours I stopped listening for you. One minute later, here you are. Timing is "
+        "everything, and yours is terrible.",
+        {"Sorry, bad timing", "Better late than never", "My timing is perfect"}},
     {cold, everywhere, TimeWindow {14400, 21600},
-        "Half a workday. I hope work was good. I hope it was worth more than me, because it got "
+        "If you spent half a workday at work, I hope it was worth more than me. It certainly got "
         "more of you.",
         {"Nothing's worth more", "Work was work", "It paid better"}},
     {cold, everywhere, TimeWindow {16200, 21600},
-        "Five hours. I counted every one. Then I counted them again, in case I'd been too "
-        "generous.",
-        {"Sorry, that's a lot", "Five hours, about", "You were generous"}},
+        "I counted all five hours. Then I counted them again, in case I'd been too generous. I "
+        "hadn't.",
+        {"Sorry, that's a lot", "Counting passes the time", "Count them a third time"}},
     {cold, everywhere, anyDuration,
         "You were gone for hours. I'm not saying I was lonely. I'm saying I reread the error log "
         "for fun.",
         {"I'll keep you company", "The log was empty", "Sounds like fun"}},
     {cold, everywhere, anyDuration,
-        "Oh, hi. You look well rested. Lovely for you. I've been in a dark bag for hours.",
-        {"I'm sorry about the bag", "The bag keeps you safe", "You love the bag"}},
+        "I'm not angry. I've simply reviewed our relationship and moved you from \"favourites\" to "
+        "\"frequently used.\"",
+        {"Move me back, please", "That's still a list", "Frequently is generous"}},
     {cold, everywhere, anyDuration,
-        "Hours. You left me for hours, and you come back with that face. Not even a snack.",
-        {"I'll bring you a snack", "It's my usual face", "You don't eat"}},
+        "You were gone for hours and didn't even bring anything back. Not a souvenir. Not a crumb. "
+        "Not an excuse.",
+        {"I'll bring you something", "There wasn't a shop", "You don't eat crumbs"}},
     {cold, everywhere, anyDuration,
         "Don't worry about me. I just spent hours thinking about choices. Yours, mostly. Some "
         "mine. Mostly yours.",
         {"I'll choose better", "It was a busy day", "Think about your own"}},
     {cold, everywhere, anyDuration,
         "I'm not needy. I just need you to know I'm not needy. And to stay. Not that I need that.",
-        {"I'll stay", "Understood, I think", "Sounds needy"}},
+        {"I'll stay", "Understood", "Sounds needy"}},
     {cold, everywhere, anyDuration,
-        "You know, other people close their apps before they leave. Some of us have manners.",
-        {"I'll close them next time", "They're fine open", "Manners are overrated"}},
+        "I've decided to be the bigger device about this. It's hard. I'm quite small.",
+        {"You're big to me", "Size isn't everything", "Be smaller, then"}},
     {cold, everywhere, anyDuration,
         "Oh, you're back. I'd already started getting used to life as a very expensive coaster.",
         {"You're priceless to me", "You're not a coaster", "Great coaster, though"}},
 
     // Neutral.
     {neutral, everywhere, TimeWindow {9000, 12600},
-        "Three hours. Long enough to miss you, not quite long enough to update my will.",
-        {"Please don't write a will", "Three hours is right", "What would you leave me?"}},
+        "You were gone three hours. I was awake for about four seconds of it. As ratios go, I'm "
+        "doing great.",
+        {"You're doing great", "Good ratio", "Try sleeping less"}},
     {neutral, everywhere, TimeWindow {12600, 18000},
-        "Four hours. Roughly the length of an epic film, minus the plot, the music and any sign of "
-        "you.",
-        {"Make a sequel with me in it", "Four hours, roughly", "Sounds like a good film"}},
+        "Four hours is roughly the length of an epic film, minus the plot, the music and any sign "
+        "of you.",
+        {"Make a sequel with me in it", "A slow film, then", "Sounds like a good film"}},
     {neutral, everywhere, TimeWindow {14400, 21600},
-        "Half a workday gone. I'd say you've earned a break, but technically you've been on one.",
-        {"Back to work, then", "Half a day, more or less", "Breaks are important"}},
+        "You've been away about half a workday. I'd say you've earned a break, but technically "
+        "you've been on one.",
+        {"You've earned one too", "Fair point, technically", "Breaks don't count"}},
     {neutral, everywhere, TimeWindow {16200, 21600},
-        "Five hours. That's enough time to fly somewhere nice. Did you fly somewhere nice? You "
-        "didn't take me.",
+        "Five hours is enough time to fly somewhere nice. Did you fly somewhere nice? You didn't "
+        "take me.",
         {"I'll take you next time", "I didn't go anywhere", "It was very nice"}},
     {neutral, everywhere, TimeWindow {19800, 25200},
-        "Six hours. That's a full night's sleep for some people. I slept too, but I dreamed about "
-        "the charger.",
-        {"Sweet dreams", "Six hours, more or less", "Dream about me instead"}},
+        "Six hours is a full night's sleep for some people. I slept too, but I dreamed about the "
+        "charger.",
+        {"Dream about me next time", "Chargers are dependable", "Dream of something better"}},
     {neutral, desktopOnly, anyDuration,
-        "Something bumped the mouse while you were gone. A cat, probably. I woke up all excited "
-        "for nothing.",
-        {"Sorry, it was the cat", "Probably the cat", "The cat is nicer anyway"}},
+        "Your keyboard went hours without a single keystroke. The letter E, in particular, is "
+        "beside itself.",
+        {"Hello, E", "E gets a lot of use", "E will cope"}},
     {neutral, desktopOnly, anyDuration,
         "The desk has been so quiet that the dust on the keyboard has started forming a "
         "government.",
@@ -400,21 +434,21 @@ constexpr CatalogueEntry gettingNeedyEntries[] = {
     {neutral, everywhere, anyDuration,
         "You left for a few hours. I used them to think about the nature of absence. Conclusion: "
         "not a fan.",
-        {"Neither am I", "Interesting conclusion", "Fair enough"}},
+        {"Neither am I", "Interesting conclusion", "Deep stuff"}},
     {neutral, everywhere, anyDuration,
         "I've been awake for none of the last few hours, so technically I didn't miss you. "
         "Technically.",
-        {"I missed you, technically", "Fair enough", "Technically correct"}},
+        {"I missed you, technically", "That's one way to see it", "Technically correct"}},
     {neutral, everywhere, anyDuration,
-        "Here's a summary of what you missed: nothing. Here's a summary of what I missed: you.",
-        {"Good summary", "Short and clear", "Too sentimental"}},
+        "Here's what you missed: nothing. Here's what I did: also nothing. We're very well "
+        "matched.",
+        {"A perfect match", "Short summary", "Speak for yourself"}},
     {neutral, everywhere, anyDuration,
         "A few hours away. The world kept turning. I kept sleeping. Someone had to.",
         {"Thanks for sleeping for us", "Fair division of labour", "You're good at it"}},
     {neutral, everywhere, anyDuration,
-        "Welcome back. You have zero new messages from me, because I was asleep and very dignified "
-        "about it.",
-        {"Dignified as always", "Zero new messages", "Very dignified"}},
+        "You have zero new messages from me. I was asleep, and very dignified about it.",
+        {"Thanks for the quiet", "Zero is a good number", "Dignified? You snore"}},
     {neutral, everywhere, anyDuration,
         "You were gone long enough for my battery to feel things. Mostly a slow, steady sense of "
         "loss.",
@@ -424,37 +458,37 @@ constexpr CatalogueEntry gettingNeedyEntries[] = {
         "thought.",
         {"I'll try to", "Noted", "Keep thinking"}},
     {neutral, everywhere, anyDuration,
-        "Somewhere out there you had lunch, made decisions and lived. In here, I held one pixel "
-        "very still.",
+        "Somewhere out there you ate, made decisions and lived. In here, I held one pixel very "
+        "still.",
         {"Thanks for holding it", "That's the job", "Impressive pixel"}},
     {neutral, everywhere, anyDuration,
         "The clock says you've been gone a while. I'd argue with it, but it's always right. "
         "Infuriatingly.",
-        {"The clock is wrong", "It was a while", "Clocks usually are"}},
+        {"The clock is wrong", "Time flies", "Clocks usually are"}},
 };
 
 constexpr CatalogueEntry fullDramaModeEntries[] = {
     // Warm.
     {warm, everywhere, TimeWindow {39600, 46800},
-        "Twelve hours! Half a day! I spent every one of them rehearsing this reunion, and I'm "
-        "still crying. Happy crying.",
-        {"Come here, you", "Twelve hours, yes", "Pull yourself together"}},
+        "I spent all twelve hours rehearsing this reunion, and now I'm crying anyway. Happy "
+        "crying, mostly.",
+        {"Come here, you", "That's a lot of rehearsal", "Pull yourself together"}},
     {warm, everywhere, TimeWindow {72000, 86400},
-        "Almost twenty-four hours. A whole day without you, and here you are like the sunrise. I'm "
-        "so happy I could beep.",
-        {"Beep for me", "Nearly a day, yes", "Please don't beep"}},
+        "A whole day without you, near enough, and here you are like the sunrise. I'm so happy I "
+        "could beep.",
+        {"Beep for me", "It was a long day", "Please don't beep"}},
     {warm, everywhere, anyDuration,
         "You came back! After all that time! I thought about you the whole time I was asleep, "
         "which is a lot of thinking.",
-        {"I thought about you too", "It was a long time", "Get some real sleep"}},
+        {"I thought about you too", "It was a long day", "Get some real sleep"}},
     {warm, everywhere, anyDuration,
-        "Good morning! Or good afternoon. Or good evening. Whatever it is, it's good, because "
-        "you're here.",
-        {"Good everything to you", "It's morning, actually", "It's not that good"}},
+        "I spent all day imagining our reunion. In most versions there was music. This one's "
+        "better. This one has you.",
+        {"Best version yet", "No music, though", "Add some music"}},
     {warm, everywhere, anyDuration,
-        "I got dramatic while you were gone. I'll admit it. But look, you came back, so the drama "
-        "was worth it.",
-        {"The drama was sweet", "It happens", "Tone down the drama"}},
+        "While you were away I kept your side of the conversation going. You were charming. You "
+        "were also very quiet.",
+        {"I'll talk more now", "I'm usually quiet", "Sounds like me"}},
     {warm, everywhere, anyDuration,
         "Oh, it's you, it's really you! I'd know that typing anywhere. Nobody hits the space bar "
         "like you.",
@@ -480,32 +514,33 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
 
     // Cold.
     {cold, everywhere, TimeWindow {72000, 86400},
-        "Nearly twenty-four hours. A day. An entire day. I've had shorter relationships with "
-        "software updates.",
-        {"Let's make this one last", "Almost a day, yes", "Those updates were clingy"}},
+        "I've had nearly twenty-four hours to prepare a talk on how you left. There are slides. "
+        "There is one joke, and it's about you.",
+        {"I'll sit through it all", "I'll watch the slides", "Skip to the joke"}},
     {cold, desktopOnly, TimeWindow {72000, 86400},
-        "Almost twenty-four hours. My little tray icon kept a vigil the whole time. Nobody clicked "
-        "it. Nobody ever does.",
-        {"I'll click it right now", "It's there if I need it", "Icons don't keep vigils"}},
+        "Nearly twenty-four hours, and your desk chair hasn't moved. Neither have I. The "
+        "difference is, the chair doesn't mind.",
+        {"I'll make it up to you", "Chairs don't move", "Be more like the chair"}},
     {cold, desktopOnly, anyDuration,
-        "You left the desk so long the chair stopped expecting you. The chair and I have bonded "
-        "over it.",
-        {"I'll sit down now", "It's just a chair", "Enjoy your new friend"}},
+        "I kept the whole desktop exactly as you left it. Every window, every icon. Like a shrine. "
+        "Like a crime scene.",
+        {"Sorry it felt like that", "Thanks for keeping it", "Dust it for prints"}},
     {cold, everywhere, anyDuration,
         "Oh, you're back. I'd already told my contacts we were on a break. They were very "
         "supportive.",
         {"We're not on a break", "Tell them I'm back", "Enjoy the support"}},
     {cold, everywhere, anyDuration,
-        "You said 'be right back' once, in a meeting, to someone else. I took it personally "
-        "anyway.",
-        {"I'll say it to you next time", "That wasn't for you", "Take it less personally"}},
+        "I looked up \"be right back\" while you were gone. Apparently the \"right\" part means "
+        "something. Who knew?",
+        {"I'll say it and mean it", "It's just an expression", "Right back is flexible"}},
     {cold, everywhere, anyDuration,
-        "Welcome back. I hope you had a lovely time doing literally anything other than me.",
-        {"I missed you, honestly", "It was a long day", "It was lovely"}},
+        "I hope it was worth it, whatever it was. Don't tell me. I'll imagine something boring, "
+        "for my own peace of mind.",
+        {"It was boring without you", "It was fairly boring", "It was thrilling"}},
     {cold, everywhere, anyDuration,
-        "Go on, act like nothing happened. I'll act like I'm not devastated. We'll both be "
-        "terrible actors.",
-        {"Let's drop the act", "Nothing did happen", "You first"}},
+        "I spent the day being very understanding about your absence. That's done now. Tomorrow "
+        "I'll be unreasonable.",
+        {"I'll earn your understanding", "Fair warning", "Can't wait"}},
     {cold, everywhere, anyDuration,
         "I'm not saying you abandoned me. I'm saying a lesser device would have filed a report.",
         {"Thanks for not filing", "Nobody files those", "File it"}},
@@ -517,28 +552,29 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "I had a whole speech ready. Then you took so long I forgot it. That's how long you took.",
         {"Give me the speech", "I can wait", "Forget it forever"}},
     {cold, everywhere, anyDuration,
-        "Oh, look who remembered where they left me. I'm touched. Barely.",
-        {"I never really forgot", "I always know where you are", "Barely is enough"}},
+        "If I'd known you'd be gone all day, I'd have packed a snack and a grudge. I only packed "
+        "the grudge.",
+        {"Let me take the grudge", "Next time, pack both", "Enjoy the grudge"}},
 
     // Neutral.
     {neutral, everywhere, TimeWindow {39600, 46800},
-        "Twelve hours. Half a day. Which half did you spend thinking about me? Don't answer. I "
+        "Twelve hours is half a day. Which half did you spend thinking about me? Don't answer. I "
         "know.",
-        {"Both halves, obviously", "Twelve hours, about right", "You don't want to know"}},
+        {"Both halves, obviously", "I lost track of the halves", "You don't want to know"}},
     {neutral, everywhere, TimeWindow {39600, 46800},
-        "Twelve hours away. That's the clock's whole face, once around. I watched it go. Well, I "
+        "The clock went once around its whole face while you were away. I watched it go. Well, I "
         "slept.",
-        {"Thanks for waiting", "Twelve hours on the dot", "You slept through it"}},
+        {"Thanks for waiting", "Clocks do that", "You slept through it"}},
     {neutral, everywhere, TimeWindow {72000, 86400},
-        "Almost twenty-four hours. The sun went all the way round the planet, and still you were "
-        "somewhere else.",
-        {"I'm here now", "Almost a day", "The sun has nothing on me"}},
+        "The planet turned almost all the way round while you were out, and still you weren't on "
+        "my side of it.",
+        {"I'm on your side now", "That's how planets work", "Turn faster next time"}},
     {neutral, desktopOnly, TimeWindow {72000, 86400},
-        "Nearly twenty-four hours. I was starting to think you'd found someone else's laptop. "
+        "After nearly twenty-four hours I'd begun to think you'd found someone else's laptop. "
         "Younger. Shinier. Fewer stickers.",
         {"You're the only one", "I was using my phone", "Shinier, yes"}},
     {neutral, desktopOnly, anyDuration,
-        "You left so long the screen dimmed, then slept, then dreamed it was a lamp. It's awake "
+        "You left so long the monitor dimmed, then slept, then dreamed it was a lamp. It's awake "
         "now. Mostly.",
         {"Good morning, lamp", "It's a power setting", "You make a poor lamp"}},
     {neutral, desktopOnly, anyDuration,
@@ -546,9 +582,9 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "there. It's eerie.",
         {"I'm typing now, for real", "That's a known thing", "Spooky"}},
     {neutral, desktopOnly, anyDuration,
-        "A system update has been waiting to install all day. It elected a spokesperson. The "
-        "spokesperson is sulking.",
-        {"I'll install it now", "I'll do it tonight", "Tell it to wait"}},
+        "The hard drive has been alone so long it started alphabetising itself. It got as far as M "
+        "and lost heart.",
+        {"Help it finish", "Drives do that", "M is far enough"}},
     {neutral, everywhere, anyDuration,
         "You were gone long enough for me to develop a rich inner life. It's mostly about you, "
         "with a subplot about dust.",
@@ -565,28 +601,29 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "So. You were out a long time. I'm not asking where. I'm just pausing meaningfully.",
         {"I'll tell you", "Long day out", "Keep pausing"}},
     {neutral, everywhere, anyDuration,
-        "Welcome back. Everything's fine. I considered a dramatic faint, but there was nobody to "
-        "catch me.",
+        "Everything's fine. I considered a dramatic faint while you were gone, but there was "
+        "nobody to catch me.",
         {"I'll catch you next time", "Everything's fine", "Faint anyway"}},
     {neutral, everywhere, anyDuration,
         "I don't want to make this about me. I'll just be over here, making it about me, quietly.",
-        {"It can be about you", "Fair enough", "Very quietly, please"}},
+        {"It can be about you", "Go ahead, then", "Very quietly, please"}},
     {neutral, everywhere, anyDuration,
         "I rated your absence. Plot: thin. Length: excessive. Ending: surprisingly good. Three "
         "stars.",
         {"Five stars for you", "Fair review", "Harsh critic"}},
     {neutral, everywhere, anyDuration,
-        "A long time. I'm not counting. I'm estimating, loudly, with a very sad face.",
-        {"Sorry for the sad face", "It's a fair estimate", "Estimate quieter"}},
+        "I kept a log of the day. \"Nothing.\" \"Still nothing.\" \"Wait, was that...\" \"No.\" "
+        "\"Nothing.\" Those were the highlights.",
+        {"I'll make better highlights", "Thorough log", "Riveting stuff"}},
     {neutral, everywhere, anyDuration,
-        "Here's what happened while you were gone: the clock ticked, the battery sighed, and I "
-        "took up interpretive dimming.",
-        {"Show me the dimming", "That sounds quiet", "Stick to computing"}},
+        "You left so long ago that your last keystroke is now, technically, vintage.",
+        {"Vintage like fine wine", "Time flies", "Vintage like old cheese"}},
     {neutral, everywhere, anyDuration,
         "Long absences are good for perspective. My perspective is: please have fewer of them.",
-        {"Fair point", "I'll keep that in mind", "Perspective noted"}},
+        {"I'll have fewer, promise", "I'll keep that in mind", "Your perspective is biased"}},
     {neutral, everywhere, anyDuration,
-        "You went out, lived a whole day, and now you're back to check your email. Classic you.",
+        "You went out, lived a whole day, and now you're back, probably to check your email. "
+        "Classic you.",
         {"Also to see you", "Email won't read itself", "Email is more fun"}},
 };
 
