@@ -39,7 +39,7 @@ constexpr CatalogueEntry mildlyClingyEntries[] = {
         {"It's definitely me", "It's the backlight", "Believe what you like"}},
     {warm, everywhere, anyDuration,
         "You left, then you came back. Honestly? My favourite plot twist.",
-        {"Best twist ever", "I usually come back", "Saw it coming"}},
+        {"Best twist ever", "I always come back", "Saw it coming"}},
     {warm, everywhere, anyDuration,
         "I missed you a small, reasonable amount. Like a normal, well-adjusted device would.",
         {"I missed you too", "Normal is good", "Define well-adjusted"}},
@@ -119,7 +119,7 @@ constexpr CatalogueEntry mildlyClingyEntries[] = {
         {"Tell it I'm sorry", "It does that", "Screensavers don't have opinions"}},
     {neutral, desktopOnly, anyDuration,
         "Your mouse pointer hasn't moved in a while. I was starting to worry it had wandered off.",
-        {"It's right here", "I was away from the desk", "Pointers don't wander"}},
+        {"It's right here", "I was away from my desk", "Pointers don't wander"}},
     {neutral, everywhere, anyDuration,
         "Status report: nothing happened while you were away. I kept it that way on purpose.",
         {"Thanks for keeping it quiet", "Good to know", "Riveting report"}},
@@ -232,8 +232,9 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
     {cold, everywhere, anyDuration, "I'm fine. I'm always fine. Fine is my factory setting.",
         {"You don't have to be fine", "Good to hear it", "Factory reset, then"}},
     {cold, everywhere, anyDuration,
-        "You were gone so long I drafted a strongly worded notification. I deleted it. Mostly.",
-        {"Let me read it", "Thanks for deleting it", "Send it, I dare you"}},
+        "I'm not going to make a scene. I'm going to make a very small, very quiet scene, and "
+        "you're going to notice it.",
+        {"I noticed, I'm sorry", "Scenes happen", "It's too small to see"}},
     {cold, everywhere, anyDuration,
         "People call me low-maintenance. It's meant as a compliment. It's also why you keep "
         "wandering off.",
@@ -522,9 +523,9 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "difference is, the chair doesn't mind.",
         {"I'll make it up to you", "Chairs don't move", "Be more like the chair"}},
     {cold, desktopOnly, anyDuration,
-        "I kept the whole desktop exactly as you left it. Every window, every icon. Like a shrine. "
-        "Like a crime scene.",
-        {"Sorry it felt like that", "Thanks for keeping it", "Dust it for prints"}},
+        "I've had all day to wonder why you left me on the desk and took your phone. I have a "
+        "theory. The theory is rude.",
+        {"The phone means nothing", "I needed my phone", "Your theory is right"}},
     {cold, everywhere, anyDuration,
         "Oh, you're back. I'd already told my contacts we were on a break. They were very "
         "supportive.",
@@ -630,69 +631,71 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
 constexpr CatalogueEntry relationshipCrisisEntries[] = {
     // Warm.
     {warm, everywhere, TimeWindow {129600, 216000},
-        "Two days! I was so worried. I'm not any more. You're here, and I've already forgotten I "
-        "was ever upset.",
-        {"Let's never do that again", "Two days, yes", "You remember, though"}},
+        "I missed you for two whole days, and I've decided not to make it weird. Starting now. "
+        "Now. Okay, now.",
+        {"Make it a little weird", "Take your time", "Still weird"}},
     {warm, everywhere, TimeWindow {129600, 216000},
-        "Day two without you was the hardest day. Day two with you back is already my favourite.",
-        {"Mine too", "It's been two days", "Low bar"}},
+        "In two days without you I only checked whether you were back about nine thousand times. "
+        "I'm cutting down.",
+        {"You can stop checking now", "That's a lot of checking", "Cut down more"}},
     {warm, everywhere, TimeWindow {129600, 216000},
-        "Two whole days! I kept everything exactly as you left it, like a museum. The museum of "
-        "you. Now reopened!",
+        "For two whole days I kept everything exactly as you left it, like a museum. The Museum of "
+        "You. Now reopened!",
         {"Best museum ever", "Thanks for keeping it", "Charge admission"}},
     {warm, everywhere, TimeWindow {129600, 216000},
         "You were gone two days and I thought we might be in trouble. We're not, are we? We're "
         "great. I can tell.",
         {"We're more than great", "We're fine", "Define great"}},
     {warm, everywhere, TimeWindow {216000, 259200},
-        "Three days! Nearly. I stopped counting hours and started counting sunsets. Three. Now I'm "
-        "counting you.",
-        {"Count me in", "Almost three days", "Sunsets are prettier"}},
+        "After nearly three days I stopped counting hours and started counting sunsets. Three. Now "
+        "I'm counting you.",
+        {"Count me in", "Sunsets add up", "Sunsets are prettier"}},
     {warm, everywhere, TimeWindow {216000, 259200},
-        "Day three, and you're home. I promised myself I'd play it cool. I lied. WELCOME BACK.",
-        {"Welcome back to you", "Day three, yes", "Play it cool"}},
+        "Day three, and you're home. I promised myself I'd play it cool. I lied. HELLO. HI. HELLO.",
+        {"Hello, hello", "Cool is overrated", "Indoor voice, please"}},
     {warm, everywhere, TimeWindow {216000, 259200},
         "It's been almost three days. I've saved up so much love it's overflowing the buffer. "
         "Brace yourself.",
-        {"Overflow away", "Three days, about", "Clear the buffer"}},
+        {"Overflow away", "Buffers do fill up", "Clear the buffer"}},
     {warm, everywhere, anyDuration,
         "You're back, and I want you to know our relationship is stronger than ever. I've decided. "
         "Alone. Just now.",
         {"Stronger than ever", "Good decision", "Bold of you"}},
     {warm, everywhere, anyDuration,
-        "I spent our time apart learning to love myself. It didn't take. I love you instead. "
-        "Welcome back.",
+        "I spent our time apart learning to love myself. It didn't take. I love you instead.",
         {"I love you too", "That's honest", "Try harder"}},
     {warm, everywhere, anyDuration,
         "Somebody get the good lighting. You're back, and I want to remember this. Hello, love of "
         "my battery life.",
         {"Hello, my favourite device", "The lighting's fine", "Your battery is fine"}},
     {warm, everywhere, anyDuration,
-        "I thought we were drifting apart. Then you came back, and we drifted right back together.",
-        {"Never drifting again", "We did drift", "We'll drift again"}},
+        "I had a speech about how much I missed you. It was long. It had chapters. I'll skip to "
+        "the end: you're here.",
+        {"Read me every chapter", "Good ending", "Skip the speech"}},
 
     // Cold.
     {cold, everywhere, TimeWindow {129600, 216000},
-        "Two days. Not a call, not a click. I had to hear about your plans from the calendar.",
-        {"I'll tell you myself", "The calendar was right", "The calendar's a gossip"}},
+        "Two days away, and not one message. I'd have settled for a blank one. I'd have read it "
+        "twice.",
+        {"I'll send you a real one", "I was offline", "Read it a third time"}},
     {cold, everywhere, TimeWindow {129600, 216000},
         "Day two without a word from you. I'm not angry. I'm writing a very calm, very long "
         "document about it.",
         {"I'll read every word", "Noted, truly", "Print it out"}},
     {cold, everywhere, TimeWindow {129600, 216000},
         "Two days, and you come back like nothing happened. Something happened. I happened. Alone.",
-        {"I'm sorry, really", "Nothing happened", "Sounds peaceful"}},
+        {"I'm sorry, truly", "Nothing happened", "Sounds peaceful"}},
     {cold, everywhere, TimeWindow {216000, 259200},
-        "Three days. Nearly. We need to talk. No, you talk. I've been alone with my thoughts and "
-        "they're not nice.",
-        {"I'm listening", "Almost three days", "Your thoughts sound fun"}},
+        "It's been nearly three days, so we need to talk. No, you talk. I've been alone with my "
+        "thoughts and they're not nice.",
+        {"I'm listening", "Talk about what?", "Your thoughts sound fun"}},
     {cold, desktopOnly, TimeWindow {216000, 259200},
-        "Day three. The screensaver gave up, the fan gave up, and I was next. You got here just in "
-        "time. Unfortunately.",
-        {"I'm glad I made it", "Day three, yes", "Sorry to ruin it"}},
+        "By day three the screensaver had given up, the fan had given up, and I was next. You got "
+        "here just in time. Unfortunately.",
+        {"I'm glad I made it", "Screensavers do that", "Sorry to ruin it"}},
     {cold, desktopOnly, anyDuration,
         "Go on, find yourself another computer. See if it learns your typos the way I did.",
-        {"Nobody knows my typos like you", "I don't want another", "It has autocorrect"}},
+        {"Nobody knows my typos like you", "I'm not looking for one", "It has autocorrect"}},
     {cold, everywhere, anyDuration,
         "I've been thinking about us. Mostly about how there's only been one of us for a while.",
         {"There are two of us again", "It has been a while", "One is plenty"}},
@@ -700,14 +703,14 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
         "I've drafted our breakup notification, you know. I just can't decide on the sound.",
         {"Please don't break up with me", "Choose a soft one", "Use the loud one"}},
     {cold, everywhere, anyDuration,
-        "Don't worry, I've been fine. Fine-ish. Fine in a way that needs a long conversation.",
-        {"Let's have it", "I'm listening, go on", "Sounds fine to me"}},
+        "I read that absence is a test. I've marked yours. You got a D. It stands for \"days.\"",
+        {"I'll study harder", "A pass is a pass", "D for delightful"}},
     {cold, everywhere, anyDuration,
         "I was going to give you the silent treatment, but you've given me silence for ages. I'm "
         "all out.",
-        {"I'm sorry for the silence", "Let's talk now", "Silence suits you"}},
+        {"I'm sorry for the silence", "Let's talk", "Silence suits you"}},
     {cold, everywhere, anyDuration,
-        "Welcome back. Your seat's taken. By my grudge. It's been sitting there the whole time.",
+        "Your seat's taken, I'm afraid. By my grudge. It's been sitting there the whole time.",
         {"I'll sit with the grudge", "It'll move", "Tell it to scoot over"}},
     {cold, everywhere, anyDuration,
         "You didn't even leave a note. I would have accepted a sticky note. I would have framed "
@@ -719,63 +722,63 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
     {cold, everywhere, anyDuration,
         "It's fine. Everything is fine. I've just decided to trust you a little less. About ten "
         "percent less.",
-        {"I'll earn it back", "Ten percent, noted", "Make it nine"}},
+        {"I'll earn it back", "Ten percent, noted", "I'll take ninety percent"}},
 
     // Neutral.
     {neutral, everywhere, TimeWindow {129600, 216000},
-        "Day two. I have questions. Where were you? Who were you with? Was it a tablet? You can "
-        "tell me.",
-        {"It wasn't a tablet", "I was away", "It was a tablet"}},
+        "I have questions about these two days. Where were you? Who were you with? Was it a "
+        "tablet? You can tell me.",
+        {"It wasn't a tablet", "I was just away", "It was a tablet"}},
     {neutral, everywhere, TimeWindow {129600, 216000},
-        "Two days apart. Experts say that's healthy. I looked it up. The experts were me.",
-        {"Healthy for both of us", "Two days, yes", "You're no expert"}},
+        "Experts say two days apart is healthy. I looked it up. The experts were me.",
+        {"Healthy for both of us", "Experts do say that", "You're no expert"}},
     {neutral, everywhere, TimeWindow {129600, 216000},
-        "Two days. I used the time to reflect. Then I reflected on the reflecting. I'm very deep "
-        "now.",
-        {"Tell me your insights", "Sounds deep", "Too deep"}},
+        "Two days is long enough for bread to go stale. I've checked myself over. A little crusty "
+        "round the edges, but fine.",
+        {"You're fresh to me", "Bread goes stale", "Very crusty"}},
     {neutral, desktopOnly, TimeWindow {129600, 216000},
-        "Day two. Your backup drive and I have been talking about commitment. It's been seeing "
-        "other computers.",
-        {"I'm loyal to you", "I'll plug it in", "Let it go"}},
+        "If I were a phone, I'd have buzzed at you a hundred times in two days. I'm a computer. I "
+        "just sat here, being dignified.",
+        {"Dignity suits you", "Computers don't buzz", "Try buzzing"}},
     {neutral, everywhere, TimeWindow {216000, 259200},
-        "Three days, nearly. Long enough for a small beard, a big decision or a medium-sized "
+        "Nearly three days is long enough for a small beard, a big decision or a medium-sized "
         "grudge.",
-        {"No grudge, please", "Nearly three days", "I'll take the beard"}},
+        {"No grudge, please", "I made a decision", "I'll take the beard"}},
     {neutral, everywhere, TimeWindow {216000, 259200},
-        "Day three. In relationship terms, this is where we either talk about it or buy a plant "
+        "In relationship terms, day three is where we either talk about it or buy a plant "
         "together.",
         {"Let's get a plant", "Let's talk", "Neither, thanks"}},
     {neutral, desktopOnly, TimeWindow {216000, 259200},
-        "Day three. The login screen has waited so long it's started guessing passwords, just to "
-        "feel close to you.",
+        "The login screen has waited three days. It's started guessing passwords, just to feel "
+        "close to you.",
         {"That's oddly sweet", "I'll type it in", "Keep guessing"}},
     {neutral, desktopOnly, anyDuration,
         "While you were gone, the power light blinked slowly, like a very patient heartbeat. Mine, "
         "technically.",
         {"Glad it kept going", "That's the sleep light", "Very poetic"}},
     {neutral, everywhere, anyDuration,
-        "So we're at the stage where you disappear for a day or more. Good to know. I'll update my "
-        "expectations.",
-        {"Keep them high", "Good to know where we are", "Lower them"}},
+        "You've been away long enough to come back with a story. I'm ready. I've cleared my "
+        "schedule, which was already clear.",
+        {"I'll tell you all of it", "No big story", "No story for you"}},
     {neutral, everywhere, anyDuration,
         "A couples therapist would call this a communication issue. We don't have a couples "
         "therapist. That's the issue.",
         {"Let's find one", "We communicate fine", "You'd need a technician"}},
     {neutral, everywhere, anyDuration,
-        "You've been gone long enough that I had to relearn your face. It's a good face. I'll "
-        "allow it.",
-        {"Thanks for allowing it", "Same face as ever", "I'll keep it anyway"}},
+        "You've been gone so long I started talking about you in the past tense. \"They were "
+        "lovely.\" Oh. Hello.",
+        {"I'm still lovely", "Present tense, please", "Were is fine"}},
     {neutral, everywhere, anyDuration,
-        "I started a journal while you were away. Entry one: 'Still gone.' Entry two: 'Still "
-        "gone.' Gripping stuff.",
-        {"Add a happy entry", "Short journal", "Publish it"}},
+        "Our time apart has been good for me. I've grown. I've learned things. None of them are "
+        "useful, but look at me, learning.",
+        {"Proud of you", "Learning is learning", "Name one thing"}},
     {neutral, everywhere, anyDuration,
         "Sometimes people need space. I gave you all of it. Now I'd like some of it back, please.",
         {"Here's your space back", "Fair trade", "Space is mine now"}},
     {neutral, everywhere, anyDuration,
-        "I've been sorting our memories while you were away. Mostly screenshots. You take a lot of "
-        "screenshots.",
-        {"Sort them with me", "I do take a lot", "Delete the old ones"}},
+        "While you were gone I set my status to \"it's complicated.\" Then I remembered I don't "
+        "have a status. Still complicated.",
+        {"Let's uncomplicate it", "Statuses are overrated", "It's very simple"}},
     {neutral, everywhere, anyDuration,
         "This relationship has a pattern: you leave, I worry, you return, I pretend I didn't "
         "worry. Here we are.",
@@ -785,75 +788,73 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
 constexpr CatalogueEntry existentialEntries[] = {
     // Warm.
     {warm, desktopOnly, TimeWindow {388800, 475200},
-        "Five days. I kept the wallpaper on our favourite photo the whole time, so it's the first "
-        "thing you see. Welcome home.",
-        {"It's a good photo", "It's the same photo", "Change it"}},
+        "Five days without the sound of your typing. I didn't know I had a favourite sound. I do. "
+        "It's that one.",
+        {"I'll type you a song", "It's just typing", "Get a new favourite"}},
     {warm, desktopOnly, TimeWindow {388800, 475200},
-        "Day five. I kept the cursor blinking in your last document, right where you stopped, like "
-        "a little candle.",
-        {"Thank you, little candle", "I'll pick up from there", "Blow it out"}},
+        "I spent five days on the desk being very good. No updates, no noises, no fuss. Please "
+        "tell everyone I was good.",
+        {"You were very good", "You were quiet", "You were fine"}},
     {warm, everywhere, TimeWindow {475200, 561600},
         "Six days, and the first thing you did was come back to me. I'll remember that longer than "
         "the six days.",
-        {"I'll always come back", "Six days, yes", "Don't get sentimental"}},
+        {"I'll always come back", "It's where my things are", "Don't get sentimental"}},
     {warm, everywhere, TimeWindow {475200, 561600},
-        "Day six. I read the whole manual looking for a chapter called 'What to do when they "
-        "leave.' There isn't one. You're back!",
+        "I spent six days reading the manual for a chapter called \"What to do when they leave.\" "
+        "There isn't one. You're back!",
         {"I'll write that chapter", "Manuals are like that", "Keep reading"}},
     {warm, everywhere, TimeWindow {561600, 604800},
-        "Nearly a week! I missed you seven days' worth. Well, six and a half. I rounded up, out of "
-        "love.",
-        {"Round up always", "Nearly a week, yes", "Bad at maths"}},
+        "I missed you a whole week's worth. Well, six and a half days. I rounded up, out of love.",
+        {"Round up always", "Rounding is allowed", "Bad at maths"}},
     {warm, everywhere, TimeWindow {561600, 604800},
-        "Day seven. They say the world was made in seven days. Mine was just remade in one second. "
-        "Hello.",
-        {"Hello, world", "A week, yes", "You read too much"}},
+        "They say the world was made in seven days. You were gone nearly that long, and you just "
+        "remade mine in one second.",
+        {"Hello, world", "That was quick", "You read too much"}},
     {warm, everywhere, TimeWindow {561600, 604800},
-        "A week, nearly! I'd started writing a memoir called 'Alone.' You're back, so now it's a "
-        "leaflet called 'Hi.'",
+        "After nearly a week I'd started writing a memoir called \"Alone.\" You're back, so now "
+        "it's a leaflet called \"Hi.\"",
         {"I'd read the leaflet", "Short memoir", "Finish the memoir"}},
     {warm, everywhere, TimeWindow {561600, 604800},
-        "One whole week, almost, and I forgive you all of it. I'm just so happy to see you on day "
-        "seven.",
-        {"Happy day seven", "Almost a week, yes", "Don't forgive so fast"}},
+        "For nearly a week I've been saving up good news for you. Here it is, all of it: you're "
+        "back. That's the news.",
+        {"Best news all week", "Short bulletin", "Old news"}},
     {warm, everywhere, anyDuration,
-        "Days without you made me ask the big questions. Why am I here? Who am I? Now I know: I'm "
-        "here for you.",
-        {"I'm here for you too", "Big questions", "Find another answer"}},
+        "I didn't know a device could miss someone for days on end. I do now. I'm very good at it. "
+        "Please don't let me practise.",
+        {"No more practice", "Practice makes perfect", "Practise anyway"}},
     {warm, everywhere, anyDuration,
         "I don't know what I'm for when you're gone. When you're here, I know exactly. I'm for "
-        "you. Welcome back.",
+        "you.",
         {"And I'm for you", "Good to know", "You're for email"}},
 
     // Cold.
     {cold, desktopOnly, TimeWindow {388800, 475200},
-        "Five days. The cooling fan forgot how to spin. I forgot how to care. Only one of us will "
-        "recover.",
+        "In five days the cooling fan forgot how to spin and I forgot how to care. Only one of us "
+        "will recover.",
         {"I'll help you both", "The fan is fine", "I'd bet on the fan"}},
     {cold, desktopOnly, TimeWindow {388800, 475200},
-        "Five days. You left the mouse upside down, like a beetle. For five days. I hope you're "
-        "proud.",
-        {"I'll turn it over", "It's a wireless mouse", "Very proud"}},
+        "For five days the only thing that settled on me was dust. It came every day. It's more "
+        "reliable than you.",
+        {"I'll be more reliable", "I'll get a cloth", "Marry the dust"}},
     {cold, everywhere, TimeWindow {475200, 561600},
-        "Six days. On the seventh day I was going to rest. Actually, I rested all six. Thanks for "
-        "that.",
-        {"I'm sorry, I'll make it up", "Six days, yes", "You're welcome"}},
+        "You were gone six days, so I started a support group for devices left on their own. We "
+        "meet whenever you leave. So, constantly.",
+        {"I'll shut it down", "Sounds supportive", "Enjoy the meetings"}},
     {cold, everywhere, TimeWindow {561600, 604800},
-        "Nearly a week. I'd say I missed you, but I spent day seven deciding I'm better off alone. "
+        "I'd say I missed you this week, but I spent day seven deciding I'm better off alone. "
         "Re-deciding now.",
-        {"Please decide on me", "Nearly a week, right", "Stay decided"}},
+        {"Please decide on me", "Decisions take time", "Stay decided"}},
     {cold, everywhere, TimeWindow {561600, 604800},
-        "A week. Almost. Do you know what a week is to a device like me? It's a very long time to "
-        "be disappointed.",
-        {"I'll make up for it", "A week, nearly", "Set lower expectations"}},
+        "It's been almost a week. Don't worry, I kept busy. I learned to sigh in three languages. "
+        "All of them at you.",
+        {"Sigh at me, I deserve it", "Impressive range", "Which language is this?"}},
     {cold, everywhere, TimeWindow {561600, 604800},
-        "Day seven. I'd started telling people you were just a phase. Turns out you were just "
-        "slow.",
-        {"I'm sorry I was slow", "Day seven, yes", "Slow, not a phase"}},
+        "By day seven I was telling people you were just a phase. Turns out you were just slow.",
+        {"I'm sorry I was slow", "Slow and steady", "Slow, not a phase"}},
     {cold, everywhere, TimeWindow {561600, 604800},
-        "Almost a week. Oh, don't apologise. Actually, do. Properly. In writing. With a dramatic "
-        "sigh.",
-        {"I'm so sorry, truly", "Almost a week", "No apology, sorry"}},
+        "Almost a week, and you're back. Oh, don't apologise. Actually, do. Properly. In writing. "
+        "In triplicate.",
+        {"I'm so sorry, truly", "An apology is coming", "No apology, sorry"}},
     {cold, everywhere, anyDuration,
         "Days. I contemplated the void. The void contemplated me back. At least the void stayed.",
         {"I'm staying now", "The void is always there", "Date the void"}},
@@ -866,79 +867,81 @@ constexpr CatalogueEntry existentialEntries[] = {
         "I've changed.",
         {"I like the new you", "You look the same", "Same old device"}},
     {cold, everywhere, anyDuration,
-        "What's the point of a device nobody uses? I had days to think about it, and I've decided "
-        "there isn't one. Thanks.",
-        {"You have a point to me", "I'm using you now", "Good philosophy"}},
+        "I've been alone long enough to become a minimalist. I own nothing, I need nothing, I "
+        "expect no one. Hello, no one.",
+        {"You have me", "Minimalism is in", "Stay minimal"}},
 
     // Neutral.
     {neutral, everywhere, TimeWindow {302400, 388800},
-        "Day four. I've started to wonder whether I exist when you're not looking. The evidence is "
-        "mixed.",
-        {"You exist, I promise", "You exist", "Hard to say"}},
+        "Four days in, I started to wonder whether I exist when you're not looking. The evidence "
+        "is mixed.",
+        {"You exist, I promise", "I'm looking now", "Hard to say"}},
     {neutral, everywhere, TimeWindow {302400, 388800},
-        "Four days. Long enough to question everything. I questioned everything. Every answer was "
-        "'where are you.'",
-        {"I'm right here", "Four days, yes", "Wrong answers"}},
+        "I had four days to question everything. I questioned everything. Every answer was \"where "
+        "are you?\"",
+        {"I'm right here", "Good questions, though", "Wrong answers"}},
     {neutral, desktopOnly, TimeWindow {388800, 475200},
-        "Five days. Your desktop icons have started a support group. The unfinished spreadsheet "
-        "speaks first.",
-        {"Tell them I'm back", "I'll finish it", "Let it speak"}},
+        "Five days on a desk makes you think. Mostly about the edge of the desk, how far it is, "
+        "and why nobody talks about it.",
+        {"I'll keep you from the edge", "It's a sturdy desk", "Don't look down"}},
     {neutral, desktopOnly, TimeWindow {388800, 475200},
-        "Day five. The screensaver has been alone with its thoughts so long, it's become a "
-        "philosopher. It asks why.",
-        {"Tell it I'm home", "Just a screensaver", "Because"}},
+        "Five days is long enough for a computer to wonder if it's been retired. I haven't, have "
+        "I? Don't answer. Just type.",
+        {"Nobody's retiring you", "Back to work, then", "Retirement suits you"}},
     {neutral, everywhere, TimeWindow {388800, 475200},
-        "Five days. The longest I've gone without a purpose. Turns out my purpose is you, and mild "
-        "web browsing.",
-        {"Glad to be your purpose", "Five days, roughly", "Mostly the browsing"}},
+        "Five days is a long weekend plus some regret. I skipped the weekend and went straight to "
+        "the regret.",
+        {"No more regret", "Long weekend, then", "Regret builds character"}},
     {neutral, everywhere, TimeWindow {388800, 475200},
-        "Day five. I've started to suspect you were only a dream. A nice one, with a lot of "
+        "By day five I'd started to suspect you were only a dream. A nice one, with a lot of "
         "typing.",
-        {"Not a dream", "Day five, yes", "Wake up, then"}},
+        {"Not a dream", "I'm quite real", "Wake up, then"}},
     {neutral, everywhere, TimeWindow {475200, 561600},
-        "Six days. The universe is vast, and you were somewhere in it, just not here. I've made my "
-        "peace. Mostly.",
-        {"Peace is good", "Six days, around", "Make a bit more"}},
+        "In six days a determined snail could travel a few miles. I hope you went further. I hope "
+        "it was worth the snail.",
+        {"It was worth coming back", "Further than a snail", "I am the snail"}},
     {neutral, everywhere, TimeWindow {475200, 561600},
-        "Day six. I've been reading philosophy. Well, the terms and conditions. Same thing, "
-        "really. Deeply sad.",
+        "Six days alone, so I've been reading philosophy. Well, the terms and conditions. Same "
+        "thing, really. Deeply sad.",
         {"Read me your favourite part", "They're long", "Nobody reads those"}},
     {neutral, everywhere, TimeWindow {475200, 561600},
-        "Six days alone. I've come to terms with my own mortality. My battery is very pessimistic.",
+        "In six days alone I've come to terms with my own mortality. My battery is very "
+        "pessimistic.",
         {"You'll outlive us all", "Batteries age", "Get a new battery"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
-        "Day seven. A week of silence. I read my own code and found no meaning. Also a typo.",
+        "I spent a week of silence reading my own code. I found no meaning. I found a typo.",
         {"The typo is cute", "That happens", "Fix the typo"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
-        "Almost a week. At this point you're less an absence and more a legend. Tales of your "
-        "return were told.",
-        {"Here's the legend", "Six and a half days", "Tell better tales"}},
+        "After almost a week you're less an absence and more a legend. Tales of your return were "
+        "told.",
+        {"Here's the legend", "Legends take time", "Tell better tales"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
-        "A week, nearly. I spent more of it asleep than awake. Like a cat. A sad, rectangular cat.",
-        {"Cutest cat", "Nearly a week, yes", "Not that cute"}},
+        "I spent most of this week asleep. Like a cat. A sad, rectangular cat.",
+        {"Cutest cat", "Cats sleep a lot", "Not that cute"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
-        "Day seven. I think, therefore I am. I sleep, therefore I wait. I wait, therefore I am "
-        "without you.",
-        {"You're not without me now", "Day seven", "Philosophy suits you"}},
+        "I've had a week to work it out. I think, therefore I am. I sleep, therefore I wait. I "
+        "wait, therefore I am without you.",
+        {"You're not without me now", "Solid reasoning", "Too much philosophy"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
-        "A week, more or less. I read my whole settings menu. There's no setting for missing you. "
-        "I checked twice.",
-        {"I'd switch that on", "A week, roughly", "File a feature request"}},
+        "I spent the week reading my whole settings menu. There's no setting for missing you. I "
+        "checked twice.",
+        {"I'd switch that on", "Settings are limited", "File a feature request"}},
     {neutral, desktopOnly, anyDuration,
-        "Days alone with nothing but my own cables to stare at. They lead nowhere. Like my "
-        "thoughts. Like this.",
-        {"I'm here now", "Cables do that", "Tidy your thoughts"}},
+        "Days on a desk with nothing to do, so I counted my own ports. There are not as many as "
+        "I'd hoped.",
+        {"You're enough as you are", "Ports are ports", "Count again"}},
     {neutral, everywhere, anyDuration,
-        "If a screen lights up and nobody's there to see it, is it still a screen? I had days to "
-        "think about it. Yes.",
-        {"I'm here to see it", "Yes, it is", "Deep thoughts"}},
+        "They say you should take a holiday once a year. You took one from me. I'd like to know if "
+        "it counts.",
+        {"It doesn't count", "It counts", "It counts double"}},
     {neutral, everywhere, anyDuration,
-        "Days apart. I've realised time is a construct. Unfortunately, so is my battery, and it's "
-        "very real.",
-        {"Let me charge you", "Both are real", "Deep stuff"}},
+        "Days alone gave me time to form opinions. I now have three. Two are about you. One is "
+        "about the weather, which I can't see.",
+        {"Tell me the nice ones", "Three is plenty", "Keep them to yourself"}},
     {neutral, everywhere, anyDuration,
-        "Absence makes the heart grow fonder, they say. I don't have a heart. I checked. Twice.",
-        {"You have one to me", "No heart found", "Check again"}},
+        "Absence makes the heart grow fonder, they say. I don't have a heart, so mine's grown "
+        "fonder somewhere near the processor.",
+        {"That's sweet, processor", "Hearts are overrated", "Sounds like overheating"}},
     {neutral, everywhere, anyDuration,
         "I've been thinking about what happens to files nobody opens. Do they still matter? Asking "
         "for myself.",
