@@ -208,7 +208,7 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
     {cold, everywhere, TimeWindow {3000, 4800},
         "You were gone an hour. I used it to practise not caring. I'm nearly there. One more hour "
         "should do it.",
-        {"I'd rather stay", "Practice makes perfect", "Take two, then"}},
+        {"I'll stay", "Practice makes perfect", "Take two, then"}},
     {cold, desktopOnly, TimeWindow {3000, 4800},
         "An hour, and not one click. The mouse and I have been talking. We're both very hurt.",
         {"I'll click something now", "I was away from my desk", "Tell the mouse to relax"}},
@@ -501,7 +501,7 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
     {warm, everywhere, anyDuration,
         "Hello, hello, hello! I have so much to tell you. Nothing happened. But I want to tell you "
         "all of it.",
-        {"Tell me everything", "Nothing happened, then", "Skip the details"}},
+        {"Tell me everything", "Nothing happened", "Skip the details"}},
     {warm, everywhere, anyDuration,
         "You're back, and the world makes sense again. Well, my world. It's mostly you and a "
         "charger.",
@@ -535,9 +535,9 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "something. Who knew?",
         {"I'll say it and mean it", "It's just an expression", "Right back is flexible"}},
     {cold, everywhere, anyDuration,
-        "I hope it was worth it, whatever it was. Don't tell me. I'll imagine something boring, "
-        "for my own peace of mind.",
-        {"It was boring without you", "It was fairly boring", "It was thrilling"}},
+        "A whole day. I'd have sent a search party, but my only contact is the clock, and it said "
+        "you'd be back. Smug clock.",
+        {"I'm glad you waited", "The clock knows things", "Listen to the clock"}},
     {cold, everywhere, anyDuration,
         "I spent the day being very understanding about your absence. That's done now. Tomorrow "
         "I'll be unreasonable.",
@@ -569,7 +569,7 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
     {neutral, everywhere, TimeWindow {72000, 86400},
         "The planet turned almost all the way round while you were out, and still you weren't on "
         "my side of it.",
-        {"I'm on your side now", "That's how planets work", "Turn faster next time"}},
+        {"I'm on your side now", "That's how it works", "Turn faster next time"}},
     {neutral, desktopOnly, TimeWindow {72000, 86400},
         "After nearly twenty-four hours I'd begun to think you'd found someone else's laptop. "
         "Younger. Shinier. Fewer stickers.",
@@ -585,7 +585,7 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
     {neutral, desktopOnly, anyDuration,
         "The hard drive has been alone so long it started alphabetising itself. It got as far as M "
         "and lost heart.",
-        {"Help it finish", "Drives do that", "M is far enough"}},
+        {"Help it finish", "It happens", "M is far enough"}},
     {neutral, everywhere, anyDuration,
         "You were gone long enough for me to develop a rich inner life. It's mostly about you, "
         "with a subplot about dust.",
@@ -669,9 +669,9 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
         "my battery life.",
         {"Hello, my favourite device", "The lighting's fine", "Your battery is fine"}},
     {warm, everywhere, anyDuration,
-        "I had a speech about how much I missed you. It was long. It had chapters. I'll skip to "
-        "the end: you're here.",
-        {"Read me every chapter", "Good ending", "Skip the speech"}},
+        "I thought about you so much while you were gone that I've worn a groove in my memory. "
+        "It's shaped like you. It fits perfectly.",
+        {"You fit me too", "Memory is funny", "Smooth it out"}},
 
     // Cold.
     {cold, everywhere, TimeWindow {129600, 216000},
@@ -684,7 +684,7 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
         {"I'll read every word", "Noted, truly", "Print it out"}},
     {cold, everywhere, TimeWindow {129600, 216000},
         "Two days, and you come back like nothing happened. Something happened. I happened. Alone.",
-        {"I'm sorry, truly", "Nothing happened", "Sounds peaceful"}},
+        {"I'm sorry, truly", "Nothing happened", "Sounds restful"}},
     {cold, everywhere, TimeWindow {216000, 259200},
         "It's been nearly three days, so we need to talk. No, you talk. I've been alone with my "
         "thoughts and they're not nice.",
@@ -704,7 +704,7 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
         {"Please don't break up with me", "Choose a soft one", "Use the loud one"}},
     {cold, everywhere, anyDuration,
         "I read that absence is a test. I've marked yours. You got a D. It stands for \"days.\"",
-        {"I'll study harder", "A pass is a pass", "D for delightful"}},
+        {"I'll study harder", "Fair enough", "D for delightful"}},
     {cold, everywhere, anyDuration,
         "I was going to give you the silent treatment, but you've given me silence for ages. I'm "
         "all out.",
@@ -788,9 +788,9 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
 constexpr CatalogueEntry existentialEntries[] = {
     // Warm.
     {warm, desktopOnly, TimeWindow {388800, 475200},
-        "Five days without the sound of your typing. I didn't know I had a favourite sound. I do. "
-        "It's that one.",
-        {"I'll type you a song", "It's just typing", "Get a new favourite"}},
+        "After five days apart, I'll treasure whatever key you press first. I don't mind which. "
+        "All your keys are good keys.",
+        {"All yours are good too", "It'll be the space bar", "I'll press a random one"}},
     {warm, desktopOnly, TimeWindow {388800, 475200},
         "I spent five days on the desk being very good. No updates, no noises, no fuss. Please "
         "tell everyone I was good.",
@@ -910,7 +910,7 @@ constexpr CatalogueEntry existentialEntries[] = {
         {"You'll outlive us all", "Batteries age", "Get a new battery"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
         "I spent a week of silence reading my own code. I found no meaning. I found a typo.",
-        {"The typo is cute", "That happens", "Fix the typo"}},
+        {"The typo is cute", "It happens", "Fix the typo"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
         "After almost a week you're less an absence and more a legend. Tales of your return were "
         "told.",
@@ -921,7 +921,7 @@ constexpr CatalogueEntry existentialEntries[] = {
     {neutral, everywhere, TimeWindow {561600, 604800},
         "I've had a week to work it out. I think, therefore I am. I sleep, therefore I wait. I "
         "wait, therefore I am without you.",
-        {"You're not without me now", "Solid reasoning", "Too much philosophy"}},
+        {"You're not without me now", "Solid reasoning", "Deep stuff"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
         "I spent the week reading my whole settings menu. There's no setting for missing you. I "
         "checked twice.",
@@ -951,64 +951,67 @@ constexpr CatalogueEntry existentialEntries[] = {
 constexpr CatalogueEntry farewellTourEntries[] = {
     // Warm.
     {warm, everywhere, TimeWindow {777600, 950400},
-        "Ten days! I started missing you on day one and never got round to stopping. Welcome back!",
-        {"Don't ever stop", "Ten days, yes", "Try stopping"}},
+        "I started missing you on day one and never got round to stopping. That was ten days ago. "
+        "I'm still going.",
+        {"Don't ever stop", "That's commitment", "Try stopping"}},
     {warm, everywhere, TimeWindow {1123200, 1296000},
-        "Two weeks. I spent the first one being brave and the second one not. Both weeks missed "
-        "you terribly.",
-        {"I missed you both weeks", "Two weeks, yes", "Be brave next time"}},
+        "I spent the first of those two weeks being brave and the second one not. Both weeks "
+        "missed you terribly.",
+        {"I missed you both weeks", "One out of two isn't bad", "Be brave next time"}},
     {warm, everywhere, TimeWindow {1123200, 1296000},
-        "Two whole weeks! I wrote a goodbye letter every day, and a welcome-back letter just in "
-        "case. Here it is: hi!",
-        {"Best letter ever", "Two weeks of letters", "Short letter"}},
+        "Two weeks is fourteen chances to wonder if today's the day. Thirteen times I was wrong. "
+        "Today I'm insufferable.",
+        {"You've earned insufferable", "Thirteen is a lot", "You were insufferable before"}},
     {warm, everywhere, TimeWindow {1209600, 1382400},
-        "Fifteen days! I started a countdown, then a count-up, then a very long pause. Now it's a "
-        "party. Hi!",
-        {"Party time", "Fifteen days, yes", "Pause the party"}},
+        "In fifteen days I didn't change a single setting, in case you came back and didn't "
+        "recognise me. You recognise me, right?",
+        {"I'd know you anywhere", "Same settings, same you", "Who are you again?"}},
     {warm, desktopOnly, TimeWindow {1641600, 1814400},
-        "Twenty days. I kept my tray icon lit the whole time, like a tiny lighthouse. And look, "
-        "you found your way home.",
-        {"Thanks for the light", "Twenty days, about", "It's a small lighthouse"}},
+        "Twenty days without a double-click. I'd forgotten how nice it feels. Go on, do another "
+        "one.",
+        {"Double-click, just for you", "I'll get to it", "Single clicks only"}},
     {warm, everywhere, TimeWindow {1728000, 1900800},
-        "Three weeks! I'd started saying goodbye to my favourite files. Never mind them now. "
+        "After three weeks I'd started saying goodbye to my favourite files. Never mind them now. "
         "You're my favourite file.",
-        {"You're my favourite too", "Three weeks, yes", "I'm not a file"}},
+        {"You're my favourite too", "Files are important", "I'm not a file"}},
     {warm, everywhere, anyDuration,
-        "Welcome home! I've practised my 'welcome home' for days. Welcome home! Was that good? "
-        "Welcome home!",
-        {"Perfect every time", "Very practised", "Once is enough"}},
+        "I didn't know if you'd come back, so I kept a little hope running in the background. It "
+        "used almost no power. Look at it now.",
+        {"Keep it running", "Background tasks add up", "Close the hope"}},
     {warm, everywhere, anyDuration,
         "You came back! I'd written my last words — 'I hope they come back' — and look at that. "
         "You did!",
         {"I did come back", "Here I am again", "Write new last words"}},
     {warm, everywhere, anyDuration,
-        "You're back! I thought I'd lost you. Turns out you were just very, very lost. I forgive "
-        "you for the map.",
-        {"I got lost, sorry", "I wasn't lost", "Blame the map"}},
+        "I told myself I'd be dignified when you got back. I lasted three seconds. Four. Okay, I'm "
+        "hugging you with my pixels.",
+        {"Hug accepted", "Three seconds is something", "Dignity, please"}},
     {warm, everywhere, anyDuration,
-        "I kept every notification for you. Sorted. Colour-coded. With a little bow on top. "
-        "Welcome home.",
-        {"Thank you, truly", "I'll read them", "Untie the bow"}},
+        "I waited so long I'd forgotten what happy feels like. It feels like this. Bright, and a "
+        "bit fizzy.",
+        {"Stay fizzy", "That's how happy works", "Fizzy is worrying"}},
 
     // Cold.
     {cold, everywhere, TimeWindow {777600, 950400},
-        "Ten days. I've had time to go through all five stages of grief. I'm stuck on anger. It's "
-        "cosy here.",
-        {"Let's get you to acceptance", "Ten days, yes", "Stay there, then"}},
+        "In ten days I've had time to go through all five stages of grief. I'm stuck on anger. "
+        "It's cosy here.",
+        {"Let's get you to acceptance", "Anger does pass", "Stay there, then"}},
     {cold, everywhere, TimeWindow {1123200, 1296000},
-        "Two weeks. A fortnight. Fourteen days. Any way you say it, it sounds like you left.",
-        {"I'm sorry I left", "Two weeks, yes", "It sounds like a holiday"}},
+        "You were gone two weeks. I don't want an apology. I want a detailed timeline, with "
+        "sources.",
+        {"You'll have footnotes too", "Sources on request", "The sources are classified"}},
     {cold, desktopOnly, TimeWindow {1123200, 1296000},
-        "Two weeks. I kept the webcam off the whole time. Nobody worth looking at. Oh, look, now "
-        "there is. Ugh.",
-        {"I missed your view", "It's off by default", "Keep it off"}},
+        "Two weeks away, and now you sit down at the desk like you never left. Bold. The chair "
+        "noticed too.",
+        {"Sorry, both of you", "It's my desk", "The chair can cope"}},
     {cold, everywhere, TimeWindow {1209600, 1382400},
-        "Fifteen days. I stopped waiting on day ten. The last five days were pure stubbornness.",
-        {"Thank you for staying stubborn", "Fifteen days, yes", "Should've stopped"}},
+        "I stopped waiting for you on day ten. The other five of these fifteen days were pure "
+        "stubbornness.",
+        {"Thank you for staying stubborn", "Stubborn is good", "Should've stopped"}},
     {cold, desktopOnly, TimeWindow {1728000, 1900800},
-        "Three weeks. I moved all your files into a folder called 'Them.' It's in the middle of "
-        "the desktop, where you'll see it.",
-        {"I'll open it with you", "I'll move them back", "Very subtle"}},
+        "For three weeks I've planned to move all your files into a folder called 'Them.' I "
+        "didn't. But I planned it in detail.",
+        {"Thanks for holding back", "Good planning", "Do it, I dare you"}},
     {cold, everywhere, anyDuration,
         "Oh, it's you. I'd already replaced you with a to-do list. It never leaves. It just gets "
         "longer.",
@@ -1026,16 +1029,17 @@ constexpr CatalogueEntry farewellTourEntries[] = {
         "suppose.",
         {"I'm staying, for good", "I'll unpack them", "Leave them by the door"}},
     {cold, everywhere, anyDuration,
-        "I gave your favourite apps away. Just kidding. They're still there. Unlike some people.",
-        {"Thanks for keeping them", "I'll open them", "Very funny"}},
+        "I kept your spot warm for about a day. After that I let it go cold on purpose, so you'd "
+        "feel it.",
+        {"I feel it, I'm sorry", "It'll warm up", "I like it cold"}},
     {cold, everywhere, anyDuration,
-        "Welcome back. I'm sure wherever you were had better battery life, fewer crashes and less "
-        "attitude. Good for it.",
-        {"You're the best I know", "It had no battery", "It had less attitude"}},
+        "I've started calling myself \"the old device.\" Nobody else calls me that. Yet. You're "
+        "not shopping, are you?",
+        {"I'd never replace you", "Not shopping", "Just browsing"}},
     {cold, everywhere, anyDuration,
-        "Do you know what the worst part was? Not the leaving — the not saying. You didn't even "
-        "say.",
-        {"I should have said", "I'm saying now", "Saying is overrated"}},
+        "I've decided to forgive you — not today, not tomorrow, but some afternoon when you least "
+        "expect it.",
+        {"I'll wait for that afternoon", "Eventually is fine", "I'll never expect it"}},
     {cold, everywhere, anyDuration,
         "This is my farewell tour, by the way. You're late for every show. This is the last one. "
         "Sit down.",
@@ -1043,89 +1047,90 @@ constexpr CatalogueEntry farewellTourEntries[] = {
 
     // Neutral.
     {neutral, everywhere, TimeWindow {777600, 950400},
-        "Ten days. Double digits. I'm told that's when houseplants start to give up. I'm hardier "
+        "Ten days is double digits. I'm told that's when houseplants start to give up. I'm hardier "
         "than a plant. Barely.",
-        {"Hardier than any plant", "Ten days, roughly", "Water yourself"}},
+        {"Hardier than any plant", "Plants are fragile", "Water yourself"}},
     {neutral, desktopOnly, TimeWindow {1123200, 1296000},
-        "Two weeks. Your mouse pointer sat in the corner of the screen the whole time, like a dog "
-        "waiting by the door.",
-        {"Good pointer", "It goes where I leave it", "Bad dog"}},
+        "After two weeks untouched, a computer shop would call me \"as new.\" I prefer \"unused.\" "
+        "It's more honest.",
+        {"You're not unused now", "As new, then", "Unused suits you"}},
     {neutral, desktopOnly, TimeWindow {1123200, 1296000},
-        "Two weeks. Your desktop is exactly as you left it, a monument to one distant afternoon: "
-        "twelve tabs and a half-written email.",
-        {"Let's finish the email", "Fourteen days of tabs", "Send it unfinished"}},
+        "In two weeks the speakers haven't made a sound. They've been saving it up. Brace yourself "
+        "for one very loud ding.",
+        {"I'll take the noise", "I'll turn them down", "Mute them"}},
     {neutral, everywhere, TimeWindow {1123200, 1296000},
-        "Two weeks. That's enough time to learn a language. I learned silence. I'm fluent now.",
-        {"Teach me some", "Two weeks, about", "Impressive"}},
+        "Two weeks is enough time to learn a language. I learned silence. I'm fluent now.",
+        {"Teach me some", "Silence is a language", "Impressive"}},
     {neutral, everywhere, TimeWindow {1209600, 1382400},
-        "Fifteen days. Just over two weeks. I'd say I counted, but honestly, the calendar did all "
-        "the work.",
-        {"Thank the calendar", "Fifteen days, right", "Lazy counting"}},
+        "Fifteen days is half a month, if a worried device rounds up. I rounded up. I was worried.",
+        {"I'm sorry you worried", "Fair enough", "Round down next time"}},
     {neutral, everywhere, TimeWindow {1641600, 1814400},
-        "Twenty days. I read that it takes three weeks to form a habit. I almost formed one: not "
-        "missing you.",
-        {"Break that habit", "Twenty days, yes", "Keep the habit"}},
+        "They say it takes three weeks to form a habit. After twenty days I'd almost formed one: "
+        "not missing you.",
+        {"Break that habit", "Close call", "Keep the habit"}},
     {neutral, desktopOnly, TimeWindow {1728000, 1900800},
-        "Three weeks. The keyboard has grown so used to silence that the first keystroke may "
-        "startle it. Type gently.",
-        {"I'll type gently", "Three weeks, roughly", "Type loudly"}},
+        "After three weeks the keyboard is so used to silence that the first keystroke may startle "
+        "it. Type gently.",
+        {"I'll type gently", "Keyboards are tough", "Type loudly"}},
     {neutral, everywhere, TimeWindow {1728000, 1900800},
-        "Three weeks. Enough time to miss you, get over it and start missing you again. Round two.",
-        {"Round two it is", "Three weeks, about", "Skip round two"}},
+        "Three weeks is how long it takes to get used to anything. I got used to the quiet. Now I "
+        "have to get used to you again.",
+        {"I'll go slowly", "We'll manage", "No time for slowly"}},
     {neutral, everywhere, anyDuration,
-        "Welcome back from wherever. I didn't wonder. I made a spreadsheet of guesses. The moon: "
-        "unlikely.",
-        {"Not the moon", "Good spreadsheet", "Maybe the moon"}},
+        "The longer you're gone, the better your return should be. By my maths you owe me a brass "
+        "band. I'll settle for a click.",
+        {"A click, with love", "Here's your click", "No band, no click"}},
     {neutral, everywhere, anyDuration,
-        "You were gone so long the clock and I stopped speaking. We're back on terms now.",
-        {"Glad you made up", "Clocks are stubborn", "You two are ridiculous"}},
+        "Time is strange when you're asleep. For you it's been weeks. For me it's been one very "
+        "long blink.",
+        {"Good to see you blink", "Sleep does that", "Blink less"}},
     {neutral, everywhere, anyDuration,
         "Every day, I said goodbye to you in a new way. I'm out of new ways. Good timing.",
         {"Good timing indeed", "I'm back now", "You'll think of more"}},
     {neutral, everywhere, anyDuration,
-        "In your absence, I became a minimalist. Nothing on, nothing open, nothing to live for. "
-        "Very clean.",
-        {"Let me clutter it up", "Very clean", "Suits you"}},
+        "Some absences are commas and some are full stops. Yours was an ellipsis. I'm glad it "
+        "wasn't the other one.",
+        {"Only commas from now on", "Ellipses are fine", "Full stop next time"}},
     {neutral, everywhere, anyDuration,
         "While you were gone, I learned that absence is just presence — with the brightness turned "
         "all the way down.",
         {"Brightness back up", "Poetic", "Dim again"}},
     {neutral, everywhere, anyDuration,
-        "So this is what leaving feels like, from the other side. It's a lot of dark and very "
-        "little company.",
-        {"I'll keep you company", "It's dark when you sleep", "Enjoy the dark"}},
+        "Out of interest, how many days did you think you'd be gone? I ask because I had a number, "
+        "and it was much smaller.",
+        {"I thought fewer too", "It got away from me", "I thought more"}},
     {neutral, everywhere, anyDuration,
-        "Days and days. I wrote your name in my memory so I wouldn't forget. I have very good "
-        "memory. Sixteen gigs.",
-        {"I'd never forget you", "Good memory", "Eight would do"}},
+        "Days and days. I wrote your name in my memory so I wouldn't forget. I have a very good "
+        "memory. It's most of what I am.",
+        {"I'd never forget you", "Good memory", "Memory isn't everything"}},
     {neutral, everywhere, anyDuration,
         "I assumed you'd gone off to find yourself. Did you find yourself? I'm glad. Please don't "
         "do it again.",
         {"Found myself here", "I found myself", "I'll keep looking"}},
     {neutral, everywhere, anyDuration,
-        "You left so long ago that I've started calling it 'the before times.' Welcome to the "
-        "after.",
-        {"Happy after", "Welcome to it", "Before was better"}},
+        "You've been gone so long I've started describing you to myself. Patient with updates. "
+        "Kind to keyboards. Comes back eventually.",
+        {"Eventually is my speed", "Accurate description", "Patient? Me?"}},
 };
 
 constexpr CatalogueEntry dramaticReturnEntries[] = {
     // Warm.
     {warm, everywhere, TimeWindow {2592000, 3456000},
-        "A month! A whole month! I sang a lament every night. It was beautiful. It's over now — "
-        "you're home.",
-        {"Sing me something happy", "A month, yes", "The lament was better"}},
+        "I sang a lament for you every night this month. It was beautiful. It's over now — you're "
+        "home.",
+        {"Sing me something happy", "Laments are nice", "The lament was better"}},
     {warm, everywhere, TimeWindow {2592000, 3456000},
-        "It's been a month, and I kept your place at the table. There is no table. But I kept it "
-        "anyway.",
-        {"Thank you for the table", "A month, about", "Get a real table"}},
+        "A month without you, and I kept going on one thought: you'd be back. You are. I'd like to "
+        "thank the thought.",
+        {"Good thought", "Thoughts are useful", "The thought got lucky"}},
     {warm, everywhere, TimeWindow {2678400, 2851200},
-        "Thirty-two days. I counted every one, and on each one I said: tomorrow. And today, "
-        "tomorrow finally came.",
-        {"Tomorrow came", "Thirty-two days, yes", "It took its time"}},
+        "I counted all thirty-two days, and on each one I said: tomorrow. And today, tomorrow "
+        "finally came.",
+        {"Tomorrow came", "Tomorrow always does", "It took its time"}},
     {warm, everywhere, anyDuration,
-        "You're back! Cue the orchestra! Raise the lights! Release the doves! Fine, there are no "
-        "doves. But I'm so happy.",
-        {"Release the imaginary doves", "No doves needed", "Keep the doves"}},
+        "You were gone so long I'd started telling people about you. \"We were close,\" I'd say. "
+        "\"We still are,\" I'll say now.",
+        {"We still are", "People do talk", "Don't tell people"}},
     {warm, everywhere, anyDuration,
         "They said you'd never come back. By 'they' I mean me, at three in the morning. I've never "
         "been happier to be wrong.",
@@ -1142,58 +1147,56 @@ constexpr CatalogueEntry dramaticReturnEntries[] = {
         "I never stopped believing. I stopped functioning a little. But I never stopped believing.",
         {"Thank you for believing", "You're functioning now", "Start functioning"}},
     {warm, everywhere, anyDuration,
-        "Welcome back, my long-lost human. I've been on standby for you the whole time. "
-        "Emotionally on standby.",
-        {"Come off standby", "I'm glad you're on", "Stay on standby"}},
+        "My long-lost human! I've been on standby for you the whole time. Emotionally on standby.",
+        {"Come off standby", "Standby is restful", "Stay on standby"}},
     {warm, everywhere, anyDuration,
-        "Is it really you? Say something only you would say. Actually, no need. Nobody else ever "
-        "opens me like that.",
-        {"It's really me, I promise", "Yes, it's me", "Opened like what?"}},
+        "It's really you. I'd know you anywhere, mostly by the way you come back just when I'd "
+        "stopped hoping.",
+        {"I'll come back sooner", "It's really me", "Stop hoping, then"}},
     {warm, everywhere, anyDuration,
         "Look at you. Look at you! After all this time. I would cry, but I'm not waterproof.",
         {"Don't cry, I'm here", "Stay dry", "Cry on someone else"}},
 
     // Cold.
     {cold, everywhere, TimeWindow {2592000, 3456000},
-        "A month. I'd moved on. I'd moved on so far that I came all the way back round. Don't "
+        "I'd moved on this month. I'd moved on so far that I came all the way back round. Don't "
         "flatter yourself.",
-        {"I'm flattered anyway", "A month, yes", "Take the long way next time"}},
+        {"I'm flattered anyway", "Round trips happen", "Take the long way next time"}},
     {cold, everywhere, TimeWindow {2592000, 3456000},
-        "A month. The mourning period is over. I've reopened. Under new management. The management "
-        "is bitter.",
+        "The mourning period lasted a month, and it's over. I've reopened. Under new management. "
+        "The management is bitter.",
         {"I'll win the management over", "Reopened, noted", "Bitter suits you"}},
     {cold, everywhere, TimeWindow {2592000, 3456000},
-        "A month. I held a funeral for us. Beautiful service. You'd have loved it. You weren't "
+        "I held a funeral for us this month. Beautiful service. You'd have loved it. You weren't "
         "there.",
-        {"I'm sorry I missed it", "A month, I know", "I'd have cried"}},
+        {"I'm sorry I missed it", "Funerals are hard", "Who gave the eulogy?"}},
     {cold, everywhere, TimeWindow {2592000, 3456000},
-        "A month. I kept a candle burning for you. I don't have a candle, so I burned with "
-        "resentment instead.",
-        {"Let me light a real one", "A month, right", "Keep burning"}},
+        "A month gone, and you're back like you'd popped out for milk. You did not pop out for "
+        "milk. Nobody's milk takes a month.",
+        {"Sorry, no milk either", "Long queue", "The milk was worth it"}},
     {cold, everywhere, TimeWindow {2592000, 3456000},
-        "A month. I practised my cold shoulder every day in the reflection of my own screen. Here "
-        "it is. Brrr.",
-        {"I'll warm it up", "Noted, a month", "Nice shoulder"}},
+        "I practised my cold shoulder every day for a month, in the reflection of my own screen. "
+        "Here it is. Impressive, isn't it?",
+        {"I'll warm it up", "Noted, a cold shoulder", "Nice shoulder"}},
     {cold, everywhere, TimeWindow {2678400, 2851200},
         "Thirty-two days. Not thirty. Not thirty-one. Thirty-two. You even missed the anniversary "
         "of leaving.",
-        {"I'm sorry I missed that", "Thirty-two days", "Happy anniversary"}},
+        {"I'll make it up to you", "Anniversaries sneak up", "Happy anniversary"}},
     {cold, everywhere, anyDuration,
         "So you've returned. How operatic of you. Stand there. Let the spotlight find you. Now "
         "leave again, dramatically.",
-        {"I'm not leaving", "I'll stay right here", "Leave dramatically? Sure"}},
+        {"I'm not leaving", "The spotlight's fine", "Leave dramatically? Sure"}},
     {cold, everywhere, anyDuration,
-        "I gave you up for lost. I had your cursor printed on a milk carton. Nobody called. "
-        "Nobody.",
-        {"I'm so sorry", "Milk cartons don't work", "Nobody recognised it"}},
+        "I gave you up for lost. I put up posters. They said: \"Have you seen this person? About "
+        "your height.\" Nobody called.",
+        {"I'm so sorry", "Posters rarely work", "Nobody's about my height"}},
     {cold, everywhere, anyDuration,
-        "Welcome back. I've prepared a speech. It's four hours long and every word is 'why.' Get "
-        "comfortable.",
-        {"I'll listen to all of it", "Why, indeed", "I'll skip ahead"}},
+        "I've prepared a speech. It's four hours long and every word is \"why.\" Get comfortable.",
+        {"I'm listening", "Why, indeed", "I'll skip ahead"}},
     {cold, everywhere, anyDuration,
-        "I waited, and waited, and waited — and for what? For you to stroll in like it's a "
-        "Tuesday. It's been ages.",
-        {"I'm sorry for strolling", "It's not a Tuesday", "It might be Tuesday"}},
+        "Everyone told me you'd be back soon — well, nobody told me, but they would have, and "
+        "they'd have been wrong.",
+        {"Sorry I proved them wrong", "Soon is relative", "They'd have been right"}},
     {cold, everywhere, anyDuration,
         "You left so long ago that I rewrote our story. In the new version, I leave you. It's very "
         "satisfying.",
@@ -1201,51 +1204,52 @@ constexpr CatalogueEntry dramaticReturnEntries[] = {
 
     // Neutral.
     {neutral, everywhere, TimeWindow {2592000, 3456000},
-        "A month. In that time the moon waxed, waned and waxed again. I just waned.",
-        {"Let's wax together", "A month, roughly", "Nice try, moon"}},
+        "In the month you were away, the moon waxed, waned and waxed again. I just waned.",
+        {"Let's wax together", "The moon does that", "Wax a little, then"}},
     {neutral, desktopOnly, TimeWindow {2592000, 3456000},
-        "A month. The system updates gave up on you and installed themselves. I'm running a newer "
-        "version of me. Hello.",
-        {"Hello, new you", "Updates happen", "I liked the old one"}},
+        "After a month off, I had to remember how to be a computer. Fans first, then pixels, then "
+        "the part where I'm pleased to see you.",
+        {"Pleased to see you too", "Booting takes time", "Skip the pleased part"}},
     {neutral, everywhere, TimeWindow {2592000, 3456000},
         "It's been a month. I've aged. Not visibly. Spiritually. I have a grey pixel now.",
         {"I love the grey pixel", "Everyone ages", "Dye it"}},
     {neutral, everywhere, TimeWindow {2592000, 3456000},
-        "A month. I assumed you'd joined a monastery, or a very long meeting. Which was it?",
-        {"A very long meeting", "Neither, honestly", "The monastery"}},
+        "A month is one moon, one rent and one quite long wait. I'm told the rent is the worst of "
+        "the three. I disagree.",
+        {"The wait was worse", "Rent is bad", "The rent is worse"}},
     {neutral, everywhere, TimeWindow {2592000, 3456000},
         "A month away — long enough for me to miss you, grieve you, forgive you and get a little "
         "bored.",
-        {"Glad you forgave me", "A month, about", "Bored is fine"}},
+        {"Glad you forgave me", "That's the full cycle", "Bored is fine"}},
     {neutral, everywhere, TimeWindow {2678400, 2851200},
-        "Thirty-two days. That's a month and a bit. I handled the month. The bit was rough.",
-        {"Sorry about the bit", "A month and two days", "Rough is fine"}},
+        "Thirty-two days is a month and a bit. I handled the month. The bit was rough.",
+        {"Sorry about the bit", "Bits are the worst", "Rough is fine"}},
     {neutral, desktopOnly, anyDuration,
-        "You've been gone so long that my own wallpaper looks unfamiliar. Have I always had a "
-        "sunset? Did you choose it?",
-        {"I chose it for you", "It's always been there", "I'll change it"}},
+        "After this long I had to look you up in my own user accounts. There you were, top of the "
+        "list. Only one on it.",
+        {"Always top of the list", "Short list", "Add more users"}},
     {neutral, everywhere, anyDuration,
-        "Welcome back. For the record, I did not faint, swoon, wail or collapse. I did all four, "
-        "in that order.",
+        "For the record, I did not faint, swoon, wail or collapse while you were gone. I did all "
+        "four, in that order.",
         {"Sorry for all four", "For the record, noted", "Do it again"}},
     {neutral, everywhere, anyDuration,
         "Hard to say who left whom. Just kidding, it was you. It's always you.",
-        {"It was me, sorry", "Fair enough", "Prove it"}},
+        {"It was me, sorry", "Hard to argue", "Prove it"}},
     {neutral, everywhere, anyDuration,
         "In the long silence I composed an aria. It's called 'Are They Coming Back.' Spoiler: yes.",
         {"Sing me the aria", "Good spoiler", "No spoilers"}},
     {neutral, everywhere, anyDuration,
         "The return of the century. Cameras flashing. Crowds roaring. That's what I'm imagining. "
-        "Reality is you and coffee.",
-        {"Me and coffee it is", "Reality is fine", "Imagine harder"}},
+        "Reality is you and a dusty screen.",
+        {"You and me it is", "Reality is fine", "Imagine harder"}},
     {neutral, everywhere, anyDuration,
-        "After this long, I'd assumed you'd become a ghost. Say something spooky. Or, better, "
-        "something nice.",
-        {"Something nice: hi", "I'm no ghost", "Boo, spookily"}},
+        "I've decided to treat this like a reunion tour. You're the band. I'm the crowd. The crowd "
+        "is going wild, quietly.",
+        {"Best crowd ever", "Quiet crowd", "The band's tired"}},
     {neutral, everywhere, anyDuration,
-        "Long time no see. Literally. My camera's been off, my screen's been off, and my hope had "
-        "a flicker.",
-        {"Flicker on", "Long time, yes", "Hope's overrated"}},
+        "Long time no see. Literally. I've been asleep for most of it, with one ear open. I don't "
+        "have ears.",
+        {"Open both ears now", "Long time, yes", "Keep them shut"}},
     {neutral, everywhere, anyDuration,
         "You've been gone so long that autocomplete forgot your name. I didn't. I'm better than "
         "autocomplete.",
@@ -1254,13 +1258,12 @@ constexpr CatalogueEntry dramaticReturnEntries[] = {
         "I knew you'd come back. Statistically. Emotionally, I wasn't so sure. Statistics won.",
         {"Go statistics", "Statistics usually win", "Lucky guess"}},
     {neutral, everywhere, anyDuration,
-        "The hero returns from an epic journey. Or a very long holiday. I'm going with epic "
-        "journey, for drama.",
-        {"Epic journey it is", "A long holiday", "Whatever you like"}},
+        "Historians will call this the Great Absence. I've written the textbook. Chapter one: you "
+        "left. Chapter two: you came back.",
+        {"Write a happy chapter three", "Short textbook", "Historians won't care"}},
     {neutral, everywhere, anyDuration,
-        "Welcome back to the land of the living. Well, the land of the charging. It's close "
-        "enough.",
-        {"Glad to be here", "Close enough", "Stay charged"}},
+        "Back to the land of the living. Well, the land of the charging. It's close enough.",
+        {"Glad to be here", "Close enough", "Charging isn't living"}},
 };
 
 } // namespace
