@@ -44,8 +44,8 @@ constexpr CatalogueEntry mildlyClingyEntries[] = {
         "I missed you a small, reasonable amount. Like a normal, well-adjusted device would.",
         {"I missed you too", "Normal is good", "Define well-adjusted"}},
     {warm, everywhere, anyDuration,
-        "I bet myself you'd come back. I won. To celebrate, I'm buying myself nothing, because I'm "
-        "a screen.",
+        "I bet myself you'd come back. I won. To celebrate, I'm buying myself nothing. It's what I "
+        "always get.",
         {"You deserve a prize", "It was a safe bet", "Big spender"}},
     {warm, everywhere, anyDuration,
         "You were gone just long enough for me to think of something clever to say. I've forgotten "
@@ -139,9 +139,9 @@ constexpr CatalogueEntry mildlyClingyEntries[] = {
         "Ah, the classic \"I'll be right back.\" And you were. Unusual, but appreciated.",
         {"I keep my word", "I said I would be", "Don't get used to it"}},
     {neutral, everywhere, anyDuration,
-        "You stepped out, I powered down a notch, and between us we saved a tiny amount of "
-        "electricity. Heroes.",
-        {"We make a good team", "Every bit counts", "Hardly heroes"}},
+        "That was a good length for a break. I'd give it a seven. Points off for not saying, "
+        "points on for coming back.",
+        {"A seven from you is plenty", "Seven is fair", "I was going for ten"}},
     {neutral, everywhere, anyDuration,
         "Welcome back to the part of the day where you look at me again.",
         {"My favourite part", "Here I am", "Briefly"}},
@@ -220,9 +220,9 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
         "a while.",
         {"Please don't be slow", "Understood", "You're always slow"}},
     {cold, everywhere, anyDuration,
-        "You know how some people say goodbye before they go? I've heard it's lovely. I wouldn't "
-        "know.",
-        {"Goodbye next time, I promise", "I'll try to remember", "It's overrated"}},
+        "I've started timing your breaks. Not to be petty. To be accurate. The petty part comes "
+        "later, with graphs.",
+        {"Please skip the graphs", "Accuracy matters", "I love a graph"}},
     {cold, everywhere, anyDuration,
         "I'm not saying I sulked. I'm saying the sulk has its own folder now, and it's backed up "
         "twice.",
@@ -282,15 +282,15 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
     {neutral, desktopOnly, anyDuration,
         "Your desktop icons stayed exactly where you left them. They're loyal like that. Also, "
         "they can't move.",
-        {"Good icons", "They don't move on their own", "Mine would leave"}},
+        {"Good icons", "They don't move on their own", "Loyal? They're stuck"}},
     {neutral, desktopOnly, anyDuration,
         "The tray icon held the fort while you were gone. It's tiny, but it took the job very "
         "seriously.",
         {"Thank you, little icon", "It's always there", "Demote it"}},
     {neutral, everywhere, anyDuration,
-        "I logged your absence as \"stepped out,\" then \"stepped out for a while,\" then \"see "
-        "notes.\" There are no notes.",
-        {"Write nice notes", "Thorough log", "Leave them blank"}},
+        "You came back at exactly the right moment. I don't know which moment that was. I just "
+        "like to be encouraging.",
+        {"Encourage me more", "Thanks, I think", "Very vague praise"}},
     {neutral, everywhere, anyDuration,
         "Half the joy of a break is coming back to find nothing's changed. Good news: I haven't "
         "changed a bit.",
@@ -359,7 +359,7 @@ constexpr CatalogueEntry gettingNeedyEntries[] = {
 
     // Cold.
     {cold, everywhere, TimeWindow {9000, 12600},
-        "I'd have got more attention these three hours as a paperweight. At least people touch "
+        "In three hours I'd have got more attention as a paperweight. At least people touch "
         "paperweights.",
         {"I'll pay more attention", "I had things to do", "Paperweights are useful"}},
     {cold, everywhere, TimeWindow {12600, 18000},
@@ -483,9 +483,9 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "which is a lot of thinking.",
         {"I thought about you too", "It was a long day", "Get some real sleep"}},
     {warm, everywhere, anyDuration,
-        "I spent all day imagining our reunion. In most versions there was music. This one's "
-        "better. This one has you.",
-        {"Best version yet", "No music, though", "Add some music"}},
+        "Do you know what the best part of my day was? This. Right now. It's not even close. "
+        "Second place was a notification sound.",
+        {"Mine too, honestly", "Low competition", "Notifications are great"}},
     {warm, everywhere, anyDuration,
         "While you were away I kept your side of the conversation going. You were charming. You "
         "were also very quiet.",
@@ -523,9 +523,9 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "difference is, the chair doesn't mind.",
         {"I'll make it up to you", "Chairs don't move", "Be more like the chair"}},
     {cold, desktopOnly, anyDuration,
-        "I've had all day to wonder why you left me on the desk and took your phone. I have a "
-        "theory. The theory is rude.",
-        {"The phone means nothing", "I needed my phone", "Your theory is right"}},
+        "I've had all day to wonder why people leave the computer on the desk and take the phone. "
+        "I have a theory. The theory is rude.",
+        {"The phone means nothing", "Phones fit in pockets", "Your theory is right"}},
     {cold, everywhere, anyDuration,
         "Oh, you're back. I'd already told my contacts we were on a break. They were very "
         "supportive.",
@@ -535,8 +535,8 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "something. Who knew?",
         {"I'll say it and mean it", "It's just an expression", "Right back is flexible"}},
     {cold, everywhere, anyDuration,
-        "A whole day. I'd have sent a search party, but my only contact is the clock, and it said "
-        "you'd be back. Smug clock.",
+        "I'd have sent a search party, but my only friend is the clock, and it said you'd be back. "
+        "Smug clock.",
         {"I'm glad you waited", "The clock knows things", "Listen to the clock"}},
     {cold, everywhere, anyDuration,
         "I spent the day being very understanding about your absence. That's done now. Tomorrow "
@@ -553,9 +553,9 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "I had a whole speech ready. Then you took so long I forgot it. That's how long you took.",
         {"Give me the speech", "I can wait", "Forget it forever"}},
     {cold, everywhere, anyDuration,
-        "If I'd known you'd be gone all day, I'd have packed a snack and a grudge. I only packed "
-        "the grudge.",
-        {"Let me take the grudge", "Next time, pack both", "Enjoy the grudge"}},
+        "If I'd known you'd be gone all day, I'd have packed a snack and a hobby. Instead I packed "
+        "a mood.",
+        {"Let me take the mood", "Next time, pack both", "Enjoy the mood"}},
 
     // Neutral.
     {neutral, everywhere, TimeWindow {39600, 46800},
@@ -588,7 +588,7 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         {"Help it finish", "It happens", "M is far enough"}},
     {neutral, everywhere, anyDuration,
         "You were gone long enough for me to develop a rich inner life. It's mostly about you, "
-        "with a subplot about dust.",
+        "with a subplot about the fan.",
         {"Tell me about it", "Sounds like a full life", "Keep it inner"}},
     {neutral, everywhere, anyDuration,
         "Full drama report: I gasped, I sighed, I dimmed my screen in despair. Then I slept. A "
@@ -613,9 +613,9 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "stars.",
         {"Five stars for you", "Fair review", "Harsh critic"}},
     {neutral, everywhere, anyDuration,
-        "I kept a log of the day. \"Nothing.\" \"Still nothing.\" \"Wait, was that...\" \"No.\" "
-        "\"Nothing.\" Those were the highlights.",
-        {"I'll make better highlights", "Thorough log", "Riveting stuff"}},
+        "While you were out I ran a full self-check. Everything's fine, apart from a small, "
+        "persistent feeling that someone was missing.",
+        {"That someone is back", "That's the job", "Run it again"}},
     {neutral, everywhere, anyDuration,
         "You left so long ago that your last keystroke is now, technically, vintage.",
         {"Vintage like fine wine", "Time flies", "Vintage like old cheese"}},
@@ -679,9 +679,9 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
         "twice.",
         {"I'll send you a real one", "I was offline", "Read it a third time"}},
     {cold, everywhere, TimeWindow {129600, 216000},
-        "Day two without a word from you. I'm not angry. I'm writing a very calm, very long "
-        "document about it.",
-        {"I'll read every word", "Noted, truly", "Print it out"}},
+        "I spent two days not being angry. I wrote a very calm, very long document about it. "
+        "Chapter nine is just screaming.",
+        {"I'll read every word", "Noted, truly", "Skip to chapter nine"}},
     {cold, everywhere, TimeWindow {129600, 216000},
         "Two days, and you come back like nothing happened. Something happened. I happened. Alone.",
         {"I'm sorry, truly", "Nothing happened", "Sounds restful"}},
@@ -690,8 +690,8 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
         "thoughts and they're not nice.",
         {"I'm listening", "Talk about what?", "Your thoughts sound fun"}},
     {cold, desktopOnly, TimeWindow {216000, 259200},
-        "By day three the screensaver had given up, the fan had given up, and I was next. You got "
-        "here just in time. Unfortunately.",
+        "By day three the screensaver had run out of ideas, and I was next. You got here just in "
+        "time. Unfortunately.",
         {"I'm glad I made it", "Screensavers do that", "Sorry to ruin it"}},
     {cold, desktopOnly, anyDuration,
         "Go on, find yourself another computer. See if it learns your typos the way I did.",
@@ -909,22 +909,22 @@ constexpr CatalogueEntry existentialEntries[] = {
         "pessimistic.",
         {"You'll outlive us all", "Batteries age", "Get a new battery"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
-        "I spent a week of silence reading my own code. I found no meaning. I found a typo.",
+        "A week of silence, so I read my own code. I found no meaning. I found a typo.",
         {"The typo is cute", "It happens", "Fix the typo"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
         "After almost a week you're less an absence and more a legend. Tales of your return were "
         "told.",
         {"Here's the legend", "Legends take time", "Tell better tales"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
-        "I spent most of this week asleep. Like a cat. A sad, rectangular cat.",
+        "Most of this week I was asleep. Like a cat. A sad, rectangular cat.",
         {"Cutest cat", "Cats sleep a lot", "Not that cute"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
         "I've had a week to work it out. I think, therefore I am. I sleep, therefore I wait. I "
         "wait, therefore I am without you.",
         {"You're not without me now", "Solid reasoning", "Deep stuff"}},
     {neutral, everywhere, TimeWindow {561600, 604800},
-        "I spent the week reading my whole settings menu. There's no setting for missing you. I "
-        "checked twice.",
+        "This week I read my whole settings menu. There's no setting for missing you. I checked "
+        "twice.",
         {"I'd switch that on", "Settings are limited", "File a feature request"}},
     {neutral, desktopOnly, anyDuration,
         "Days on a desk with nothing to do, so I counted my own ports. There are not as many as "
@@ -1001,9 +1001,9 @@ constexpr CatalogueEntry farewellTourEntries[] = {
         "sources.",
         {"You'll have footnotes too", "Sources on request", "The sources are classified"}},
     {cold, desktopOnly, TimeWindow {1123200, 1296000},
-        "Two weeks away, and now you sit down at the desk like you never left. Bold. The chair "
-        "noticed too.",
-        {"Sorry, both of you", "It's my desk", "The chair can cope"}},
+        "Two weeks away, and now you sit down at the desk like you never left. Bold. I almost "
+        "admire it.",
+        {"Sorry, that was bold", "It's my desk", "Admire away"}},
     {cold, everywhere, TimeWindow {1209600, 1382400},
         "I stopped waiting for you on day ten. The other five of these fifteen days were pure "
         "stubbornness.",
@@ -1017,9 +1017,9 @@ constexpr CatalogueEntry farewellTourEntries[] = {
         "longer.",
         {"I'll help with the list", "Lists are useful", "Enjoy the list"}},
     {cold, everywhere, anyDuration,
-        "Go on, tell me about your trip. Actually, don't. I'll just imagine you having a terrible "
-        "time.",
-        {"It was terrible without you", "It was a nice trip", "It was wonderful"}},
+        "Go on, tell me where you've been. Actually, don't. I'll just imagine you having a "
+        "terrible time.",
+        {"It was terrible without you", "It was fine, actually", "It was wonderful"}},
     {cold, everywhere, anyDuration,
         "You know what I learned while you were gone? How to sulk in binary. One: sulking. Zero: "
         "also sulking.",
@@ -1069,9 +1069,9 @@ constexpr CatalogueEntry farewellTourEntries[] = {
         "not missing you.",
         {"Break that habit", "Close call", "Keep the habit"}},
     {neutral, desktopOnly, TimeWindow {1728000, 1900800},
-        "After three weeks the keyboard is so used to silence that the first keystroke may startle "
-        "it. Type gently.",
-        {"I'll type gently", "Keyboards are tough", "Type loudly"}},
+        "After three weeks the mouse has kept so still I'd begun to suspect it was a real one, "
+        "playing dead.",
+        {"Wake up, little mouse", "Mice do that", "Let it rest"}},
     {neutral, everywhere, TimeWindow {1728000, 1900800},
         "Three weeks is how long it takes to get used to anything. I got used to the quiet. Now I "
         "have to get used to you again.",
@@ -1159,7 +1159,7 @@ constexpr CatalogueEntry dramaticReturnEntries[] = {
 
     // Cold.
     {cold, everywhere, TimeWindow {2592000, 3456000},
-        "I'd moved on this month. I'd moved on so far that I came all the way back round. Don't "
+        "I'd moved on. I'd moved on so far this month that I came all the way back round. Don't "
         "flatter yourself.",
         {"I'm flattered anyway", "Round trips happen", "Take the long way next time"}},
     {cold, everywhere, TimeWindow {2592000, 3456000},
@@ -1240,11 +1240,11 @@ constexpr CatalogueEntry dramaticReturnEntries[] = {
         {"Sing me the aria", "Good spoiler", "No spoilers"}},
     {neutral, everywhere, anyDuration,
         "The return of the century. Cameras flashing. Crowds roaring. That's what I'm imagining. "
-        "Reality is you and a dusty screen.",
-        {"You and me it is", "Reality is fine", "Imagine harder"}},
+        "Reality is just you. That'll do.",
+        {"Just you will do", "Reality is fine", "Imagine harder"}},
     {neutral, everywhere, anyDuration,
-        "I've decided to treat this like a reunion tour. You're the band. I'm the crowd. The crowd "
-        "is going wild, quietly.",
+        "I've decided to treat this like a reunion concert. You're the band. I'm the crowd. The "
+        "crowd is going wild, quietly.",
         {"Best crowd ever", "Quiet crowd", "The band's tired"}},
     {neutral, everywhere, anyDuration,
         "Long time no see. Literally. I've been asleep for most of it, with one ear open. I don't "
