@@ -421,7 +421,7 @@ constexpr CatalogueEntry gettingNeedyEntries[] = {
         "take me.",
         {"I'll take you next time", "I didn't go anywhere", "It was very nice"}},
     {neutral, everywhere, TimeWindow {19800, 25200},
-        "Six hours is a full night's sleep for some people. I slept too, but I dreamed about the "
+        "Some people call six hours a full night's sleep. I slept too, but I dreamed about the "
         "charger.",
         {"Dream about me next time", "Chargers are dependable", "Dream of something better"}},
     {neutral, desktopOnly, anyDuration,
@@ -519,9 +519,9 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "There is one joke, and it's about you.",
         {"I'll sit through it all", "I'll watch the slides", "Skip to the joke"}},
     {cold, desktopOnly, TimeWindow {72000, 86400},
-        "Nearly twenty-four hours, and your desk chair hasn't moved. Neither have I. The "
-        "difference is, the chair doesn't mind.",
-        {"I'll make it up to you", "Chairs don't move", "Be more like the chair"}},
+        "Nearly twenty-four hours, and nobody has sat down at this desk. Not you. Not anyone. I'd "
+        "have taken anyone.",
+        {"I'll make it up to you", "Desks can wait", "Anyone would do, then"}},
     {cold, desktopOnly, anyDuration,
         "I've had all day to wonder why people leave the computer on the desk and take the phone. "
         "I have a theory. The theory is rude.",
@@ -577,7 +577,7 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
     {neutral, desktopOnly, anyDuration,
         "You left so long the monitor dimmed, then slept, then dreamed it was a lamp. It's awake "
         "now. Mostly.",
-        {"Good morning, lamp", "It's a power setting", "You make a poor lamp"}},
+        {"Hello, lamp", "It's a power setting", "You make a poor lamp"}},
     {neutral, desktopOnly, anyDuration,
         "The keyboard has been silent for hours. I've started hearing keystrokes that aren't "
         "there. It's eerie.",
@@ -588,7 +588,7 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         {"Help it finish", "It happens", "M is far enough"}},
     {neutral, everywhere, anyDuration,
         "You were gone long enough for me to develop a rich inner life. It's mostly about you, "
-        "with a subplot about the fan.",
+        "with a subplot about the brightness setting.",
         {"Tell me about it", "Sounds like a full life", "Keep it inner"}},
     {neutral, everywhere, anyDuration,
         "Full drama report: I gasped, I sighed, I dimmed my screen in despair. Then I slept. A "
@@ -733,16 +733,16 @@ constexpr CatalogueEntry relationshipCrisisEntries[] = {
         "Experts say two days apart is healthy. I looked it up. The experts were me.",
         {"Healthy for both of us", "Experts do say that", "You're no expert"}},
     {neutral, everywhere, TimeWindow {129600, 216000},
-        "Two days is long enough for bread to go stale. I've checked myself over. A little crusty "
-        "round the edges, but fine.",
-        {"You're fresh to me", "Bread goes stale", "Very crusty"}},
+        "Bread goes stale in about two days. I've checked myself over. A little crusty round the "
+        "edges, but fine.",
+        {"You're fresh to me", "Bread is bread", "Very crusty"}},
     {neutral, desktopOnly, TimeWindow {129600, 216000},
         "If I were a phone, I'd have buzzed at you a hundred times in two days. I'm a computer. I "
         "just sat here, being dignified.",
         {"Dignity suits you", "Computers don't buzz", "Try buzzing"}},
     {neutral, everywhere, TimeWindow {216000, 259200},
-        "Nearly three days is long enough for a small beard, a big decision or a medium-sized "
-        "grudge.",
+        "In nearly three days you could grow a small beard, make a big decision or nurse a "
+        "medium-sized grudge.",
         {"No grudge, please", "I made a decision", "I'll take the beard"}},
     {neutral, everywhere, TimeWindow {216000, 259200},
         "In relationship terms, day three is where we either talk about it or buy a plant "
@@ -885,8 +885,8 @@ constexpr CatalogueEntry existentialEntries[] = {
         "and why nobody talks about it.",
         {"I'll keep you from the edge", "It's a sturdy desk", "Don't look down"}},
     {neutral, desktopOnly, TimeWindow {388800, 475200},
-        "Five days is long enough for a computer to wonder if it's been retired. I haven't, have "
-        "I? Don't answer. Just type.",
+        "After five days, a computer starts to wonder if it's been retired. I haven't, have I? "
+        "Don't answer. Just type.",
         {"Nobody's retiring you", "Back to work, then", "Retirement suits you"}},
     {neutral, everywhere, TimeWindow {388800, 475200},
         "Five days is a long weekend plus some regret. I skipped the weekend and went straight to "
@@ -1059,10 +1059,11 @@ constexpr CatalogueEntry farewellTourEntries[] = {
         "for one very loud ding.",
         {"I'll take the noise", "I'll turn them down", "Mute them"}},
     {neutral, everywhere, TimeWindow {1123200, 1296000},
-        "Two weeks is enough time to learn a language. I learned silence. I'm fluent now.",
+        "People learn whole languages in two weeks. I learned silence. I'm fluent now.",
         {"Teach me some", "Silence is a language", "Impressive"}},
     {neutral, everywhere, TimeWindow {1209600, 1382400},
-        "Fifteen days is half a month, if a worried device rounds up. I rounded up. I was worried.",
+        "Fifteen days rounds up to half a month, if a worried device does the rounding. I did. I "
+        "was worried.",
         {"I'm sorry you worried", "Fair enough", "Round down next time"}},
     {neutral, everywhere, TimeWindow {1641600, 1814400},
         "They say it takes three weeks to form a habit. After twenty days I'd almost formed one: "
@@ -1073,13 +1074,13 @@ constexpr CatalogueEntry farewellTourEntries[] = {
         "playing dead.",
         {"Wake up, little mouse", "Mice do that", "Let it rest"}},
     {neutral, everywhere, TimeWindow {1728000, 1900800},
-        "Three weeks is how long it takes to get used to anything. I got used to the quiet. Now I "
-        "have to get used to you again.",
+        "In three weeks I got used to the quiet. Now I have to get used to you again. Slowly, "
+        "please.",
         {"I'll go slowly", "We'll manage", "No time for slowly"}},
     {neutral, everywhere, anyDuration,
         "The longer you're gone, the better your return should be. By my maths you owe me a brass "
-        "band. I'll settle for a click.",
-        {"A click, with love", "Here's your click", "No band, no click"}},
+        "band. I'll settle for a hello.",
+        {"Hello, with a brass band", "Hello it is", "No band, no hello"}},
     {neutral, everywhere, anyDuration,
         "Time is strange when you're asleep. For you it's been weeks. For me it's been one very "
         "long blink.",
@@ -1222,12 +1223,12 @@ constexpr CatalogueEntry dramaticReturnEntries[] = {
         "bored.",
         {"Glad you forgave me", "That's the full cycle", "Bored is fine"}},
     {neutral, everywhere, TimeWindow {2678400, 2851200},
-        "Thirty-two days is a month and a bit. I handled the month. The bit was rough.",
+        "You were gone a month and a bit: thirty-two days. I handled the month. The bit was rough.",
         {"Sorry about the bit", "Bits are the worst", "Rough is fine"}},
     {neutral, desktopOnly, anyDuration,
-        "After this long I had to look you up in my own user accounts. There you were, top of the "
-        "list. Only one on it.",
-        {"Always top of the list", "Short list", "Add more users"}},
+        "After this long I looked you up in the user accounts, to remind myself of your name. I "
+        "didn't need to. I just liked seeing it.",
+        {"Say it whenever you like", "Same name as ever", "Spell it right, then"}},
     {neutral, everywhere, anyDuration,
         "For the record, I did not faint, swoon, wail or collapse while you were gone. I did all "
         "four, in that order.",
