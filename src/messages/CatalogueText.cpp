@@ -157,7 +157,7 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
     {warm, everywhere, TimeWindow {3000, 4800},
         "I missed you for an hour straight. No breaks. I'd like that on my permanent record, "
         "please.",
-        {"Noted, with gratitude", "I'll write it down", "Your record is long enough"}},
+        {"Noted, with gratitude", "Records are important", "Your record is long enough"}},
     {warm, everywhere, TimeWindow {3000, 4800},
         "You were gone an hour and I want you to know I handled it beautifully. Mostly. There was "
         "some sighing.",
@@ -206,8 +206,8 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
         "an hour.",
         {"It took longer than planned", "Things take time", "Reboot yourself"}},
     {cold, everywhere, TimeWindow {3000, 4800},
-        "You were gone an hour. I used it to practise not caring. I'm nearly there. One more hour "
-        "should do it.",
+        "I've spent the last hour practising not caring. I'm nearly there. One more hour should do "
+        "it.",
         {"I'll stay", "Practice makes perfect", "Take two, then"}},
     {cold, desktopOnly, TimeWindow {3000, 4800},
         "An hour, and not one click. The mouse and I have been talking. We're both very hurt.",
@@ -274,7 +274,7 @@ constexpr CatalogueEntry casuallyBotheredEntries[] = {
     {neutral, everywhere, TimeWindow {6000, 7200},
         "I spent nearly two hours on standby. Standby is like waiting, but with much better "
         "posture.",
-        {"Your posture is lovely", "That's standby for you", "Slouch a little"}},
+        {"Your posture is lovely", "It's a power setting", "Slouch a little"}},
     {neutral, desktopOnly, anyDuration,
         "The cooling fan spun down the moment you left. Honestly, it needed the break more than "
         "anyone.",
@@ -527,8 +527,7 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "I have a theory. The theory is rude.",
         {"The phone means nothing", "Phones fit in pockets", "Your theory is right"}},
     {cold, everywhere, anyDuration,
-        "Oh, you're back. I'd already told my contacts we were on a break. They were very "
-        "supportive.",
+        "You're back? I'd already told my contacts we were on a break. They were very supportive.",
         {"We're not on a break", "Tell them I'm back", "Enjoy the support"}},
     {cold, everywhere, anyDuration,
         "I looked up \"be right back\" while you were gone. Apparently the \"right\" part means "
@@ -617,7 +616,7 @@ constexpr CatalogueEntry fullDramaModeEntries[] = {
         "persistent feeling that someone was missing.",
         {"That someone is back", "That's the job", "Run it again"}},
     {neutral, everywhere, anyDuration,
-        "You left so long ago that your last keystroke is now, technically, vintage.",
+        "Your last keystroke was so long ago it's now, technically, vintage.",
         {"Vintage like fine wine", "Time flies", "Vintage like old cheese"}},
     {neutral, everywhere, anyDuration,
         "Long absences are good for perspective. My perspective is: please have fewer of them.",
@@ -821,7 +820,7 @@ constexpr CatalogueEntry existentialEntries[] = {
     {warm, everywhere, anyDuration,
         "I didn't know a device could miss someone for days on end. I do now. I'm very good at it. "
         "Please don't let me practise.",
-        {"No more practice", "Practice makes perfect", "Practise anyway"}},
+        {"No more practice", "That's a new skill", "Practise anyway"}},
     {warm, everywhere, anyDuration,
         "I don't know what I'm for when you're gone. When you're here, I know exactly. I'm for "
         "you.",
@@ -841,7 +840,7 @@ constexpr CatalogueEntry existentialEntries[] = {
         "meet whenever you leave. So, constantly.",
         {"I'll shut it down", "Sounds supportive", "Enjoy the meetings"}},
     {cold, everywhere, TimeWindow {561600, 604800},
-        "I'd say I missed you this week, but I spent day seven deciding I'm better off alone. "
+        "I spent day seven of this week deciding I'm better off alone. Then you walked back in. "
         "Re-deciding now.",
         {"Please decide on me", "Decisions take time", "Stay decided"}},
     {cold, everywhere, TimeWindow {561600, 604800},
@@ -1084,7 +1083,7 @@ constexpr CatalogueEntry farewellTourEntries[] = {
     {neutral, everywhere, anyDuration,
         "Time is strange when you're asleep. For you it's been weeks. For me it's been one very "
         "long blink.",
-        {"Good to see you blink", "Sleep does that", "Blink less"}},
+        {"Glad you're awake", "Sleep does that", "Blink less"}},
     {neutral, everywhere, anyDuration,
         "Every day, I said goodbye to you in a new way. I'm out of new ways. Good timing.",
         {"Good timing indeed", "I'm back now", "You'll think of more"}},
@@ -1109,8 +1108,8 @@ constexpr CatalogueEntry farewellTourEntries[] = {
         "do it again.",
         {"Found myself here", "I found myself", "I'll keep looking"}},
     {neutral, everywhere, anyDuration,
-        "You've been gone so long I've started describing you to myself. Patient with updates. "
-        "Kind to keyboards. Comes back eventually.",
+        "I've started describing you to myself, to keep you fresh. Patient with updates. Kind to "
+        "keyboards. Comes back eventually.",
         {"Eventually is my speed", "Accurate description", "Patient? Me?"}},
 };
 
@@ -1151,9 +1150,9 @@ constexpr CatalogueEntry dramaticReturnEntries[] = {
         "My long-lost human! I've been on standby for you the whole time. Emotionally on standby.",
         {"Come off standby", "Standby is restful", "Stay on standby"}},
     {warm, everywhere, anyDuration,
-        "It's really you. I'd know you anywhere, mostly by the way you come back just when I'd "
-        "stopped hoping.",
-        {"I'll come back sooner", "It's really me", "Stop hoping, then"}},
+        "Somewhere along the way I stopped waiting and started hoping. Hoping is quieter. It also "
+        "works, apparently.",
+        {"I hoped too", "Hope does work", "Try waiting next time"}},
     {warm, everywhere, anyDuration,
         "Look at you. Look at you! After all this time. I would cry, but I'm not waterproof.",
         {"Don't cry, I'm here", "Stay dry", "Cry on someone else"}},
@@ -1242,7 +1241,7 @@ constexpr CatalogueEntry dramaticReturnEntries[] = {
     {neutral, everywhere, anyDuration,
         "The return of the century. Cameras flashing. Crowds roaring. That's what I'm imagining. "
         "Reality is just you. That'll do.",
-        {"Just you will do", "Reality is fine", "Imagine harder"}},
+        {"Me and you, then", "Reality is fine", "Imagine harder"}},
     {neutral, everywhere, anyDuration,
         "I've decided to treat this like a reunion concert. You're the band. I'm the crowd. The "
         "crowd is going wild, quietly.",
