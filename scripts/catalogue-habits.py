@@ -66,6 +66,11 @@ def opens_with_bare_span(entry):
     return bool(ws) and all(w in SPAN_WORDS for w in ws)
 
 
+def opens_with_span(entry):
+    ws = words(entry["text"])[:2]
+    return bool(ws) and all(w in SPAN_WORDS for w in ws)
+
+
 def restates_span(entry):
     ws = words(entry["replies"][1])
     return bool(ws) and all(w in RESTATE_WORDS for w in ws)
@@ -74,8 +79,11 @@ def restates_span(entry):
 def main(argv):
     listing = "--list" in argv
     paths = [a for a in argv if not a.startswith("--")]
-    path = paths[0] if paths else Path(__file__).resolve().parent.parent / "src/messages/CatalogueText.cpp"
+    path = paths[0] if paths else Path(__file__).resolve().parents[1] / "src/messages/CatalogueText.cpp"
     entries = parse(path)
+    if not entries:
+        print(f"no catalogue entries found in {path}", file=sys.stderr)
+        return 2
     windowed = [e for e in entries if e["window"]]
     bare = [e for e in windowed if opens_with_bare_span(e)]
     restating = [e for e in windowed if restates_span(e)]
@@ -86,6 +94,8 @@ def main(argv):
     print(f"entries {len(entries)}, windowed {len(windowed)}")
     print(f"windowed entries opening with the bare span: {len(bare)} of {len(windowed)}"
           f" (at most {len(windowed) // 3})")
+    print(f"windowed entries whose first words are the span, fragment or not:"
+          f" {sum(1 for e in windowed if opens_with_span(e))} of {len(windowed)}")
     print(f"middle replies only restating the span: {len(restating)} of {len(windowed)}"
           f" (at most {len(windowed) // 5})")
     print(f"labels: {len(labels)} distinct of {sum(labels.values())},"
