@@ -45,9 +45,13 @@ bench: test-deps build
 demo: test-deps build
 	cd tests/integration && /usr/bin/python3 demo.py $(abspath $(BUILD))/src/app/tetherling $(abspath $(BUILD))/demo
 
-# Idle context switches and memory of the running app, measured from outside.
+# What a wake and idling cost the running app, measured from outside (medians of 5 runs).
+# BASELINE=path/to/another/tetherling measures that build side by side; FIGURES_ARGS=--short
+# is the quick single run CI uses.
+FIGURES_ARGS ?=
 figures: test-deps build
-	cd tests/integration && /usr/bin/python3 figures.py $(abspath $(BUILD))/src/app/tetherling
+	cd tests/integration && /usr/bin/python3 figures.py $(abspath $(BUILD))/src/app/tetherling \
+	    $(if $(BASELINE),--baseline $(abspath $(BASELINE))) $(FIGURES_ARGS)
 
 # Installs what `make run` or `make build` built (run this one with sudo for /usr/local).
 install:
