@@ -84,16 +84,21 @@ void WakeReaction::presentWakeMessage(double durationSeconds)
     // The tone of the warmth, not the message's own: they differ when the selection fell back.
     Presentation presentation {
         message->text, message->dismissButtons, bracket, toneForWarmth(warmth)};
+
+    // The delay starts first; the writes land and the window is built while it runs, so the
+    // first frame follows the delay closely. Each pending call carries its own presentation and
+    // goes with the reaction.
+    std::erase_if(m_pendingPresentations,
+        [](const std::unique_ptr<PendingCall>& call) { return !call->isPending(); });
+    m_pendingPresentations.push_back(m_collaborators.delayedCall.callAfter(
+        presentationDelay, [this, presentation] { presentUnlessLocked(presentation); }));
     history.markSeen(message->text, bracket);
     history.recordEvent(message->text, bracket, durationSeconds);
     m_collaborators.store.setDouble(
         Preferences::lastWakeTimestamp.name, m_collaborators.clock.now());
-
-    // The pending calls go with the reaction; each carries its own presentation.
-    std::erase_if(m_pendingPresentations,
-        [](const std::unique_ptr<PendingCall>& call) { return !call->isPending(); });
-    m_pendingPresentations.push_back(m_collaborators.delayedCall.callAfter(presentationDelay,
-        [this, presentation = std::move(presentation)] { presentUnlessLocked(presentation); }));
+    if (!m_collaborators.monitor.isSessionLocked())
+        m_collaborators.splash.prepareSplash(presentation.text, presentation.dismissButtons,
+            presentation.bracket, presentation.tone, replyHandler());
 }
 
 bool WakeReaction::isMeetingAppActive() const
@@ -113,6 +118,7 @@ void WakeReaction::presentUnlessLocked(const Presentation& presentation)
     // Behind the lock screen the overlay would time out unseen: keep it for the unlock.
     if (m_collaborators.monitor.isSessionLocked()) {
         m_heldPresentation = presentation;
+        m_collaborators.splash.discardPreparedSplash();
         return;
     }
     m_heldPresentation.reset();
@@ -122,10 +128,15 @@ void WakeReaction::presentUnlessLocked(const Presentation& presentation)
 void WakeReaction::show(const Presentation& presentation)
 {
     m_collaborators.splash.showSplash(presentation.text, presentation.dismissButtons,
-        presentation.bracket, presentation.tone, [self = QPointer(this)](qint64 delta) {
-            if (self)
-                self->applyReply(delta);
-        });
+        presentation.bracket, presentation.tone, replyHandler());
+}
+
+std::function<void(qint64)> WakeReaction::replyHandler()
+{
+    return [self = QPointer(this)](qint64 delta) {
+        if (self)
+            self->applyReply(delta);
+    };
 }
 
 void WakeReaction::sessionLockChanged(bool locked)

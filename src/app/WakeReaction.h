@@ -85,6 +85,7 @@ private:
 
     void presentUnlessLocked(const Presentation& presentation);
     void show(const Presentation& presentation);
+    std::function<void(qint64)> replyHandler();
     void sessionLockChanged(bool locked);
 
     Collaborators m_collaborators;

@@ -30,6 +30,9 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QStandardPaths>
+#include <QThreadPool>
+
+#include <malloc.h>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
@@ -91,6 +94,18 @@ LoginItems& LoginItems::standard()
 
 namespace {
 
+// A tray app that sleeps for hours and draws for seconds. Qt's raster painter splits every
+// large fill over the global thread pool: one helper thread instead of one per core leaves
+// fewer threads and arenas behind, and one malloc arena keeps no per-thread heaps full of the
+// overlay's freed memory. A fixed mmap threshold hands a freed image back to the system at
+// once; glibc's sliding one would keep the next few megabytes in the heap for good.
+void tuneForIdle()
+{
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
 // The process's splash window controller behind the seam the launch and the reaction use.
 class SharedSplashPresenter final : public SplashPresenter
 {
@@ -100,6 +115,18 @@ public:
     {
         SplashWindowController::shared().showSplash(
             message, dismissButtons, bracket, tone, std::move(onReply));
+    }
+
+    void prepareSplash(const QString& message, const QList<DismissButton>& dismissButtons,
+        MessageBracket bracket, Tone tone, std::function<void(qint64 delta)> onReply) override
+    {
+        SplashWindowController::shared().prepareSplash(
+            message, dismissButtons, bracket, tone, std::move(onReply));
+    }
+
+    void discardPreparedSplash() override
+    {
+        SplashWindowController::shared().discardPreparedSplash();
     }
 
     void showOnboarding(std::function<void()> onComplete) override
@@ -116,6 +143,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    tuneForIdle();
     const bool choseWindowingSystem = prepareOverlayPlatform();
     QApplication::setApplicationName(QStringLiteral("Tetherling"));
     QApplication::setApplicationVersion(QStringLiteral(TETHERLING_VERSION));

@@ -25,9 +25,41 @@ void SplashWindowController::showSplash(const QString& message,
     const QList<DismissButton>& dismissButtons, MessageBracket bracket, Tone tone,
     std::function<void(qint64)> onDismiss)
 {
+    std::unique_ptr<OverlayWindow> window;
+    if (m_prepared && m_prepared->message == message)
+        window = std::move(m_prepared->window);
     closeImmediately();
+    if (!window)
+        window = createSplashWindow(message, dismissButtons, bracket, tone, std::move(onDismiss));
+    if (window)
+        presentWindow(std::move(window), autoDismissDelay);
+}
+
+void SplashWindowController::prepareSplash(const QString& message,
+    const QList<DismissButton>& dismissButtons, MessageBracket bracket, Tone tone,
+    std::function<void(qint64)> onDismiss)
+{
+    m_prepared.reset();
+    if (auto window
+        = createSplashWindow(message, dismissButtons, bracket, tone, std::move(onDismiss)))
+        m_prepared = PreparedSplash {message, std::move(window)};
+}
+
+void SplashWindowController::discardPreparedSplash()
+{
+    m_prepared.reset();
+}
+
+std::unique_ptr<OverlayWindow> SplashWindowController::createSplashWindow(const QString& message,
+    const QList<DismissButton>& dismissButtons, MessageBracket bracket, Tone tone,
+    std::function<void(qint64)> onDismiss)
+{
+    const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
+    if (!screen)
+        return nullptr;
     // A press that reaches a panel already replaced (a queued click) is not a reply, and a
-    // second press while the panel fades out must not apply its delta again.
+    // second press while the panel fades out must not apply its delta again. The window is
+    // the next panel: any other panel shown before it drops it.
     const quint64 serial = m_panelSerial + 1;
     auto answered = std::make_shared<bool>(false);
     auto reply = [onDismiss = std::move(onDismiss), self = QPointer(this), serial, answered](
@@ -40,10 +72,10 @@ void SplashWindowController::showSplash(const QString& message,
         if (self)
             self->dismiss();
     };
-    presentPanel({splashViewUrl,
-                     std::make_unique<SplashModel>(
-                         message, dismissButtons, bracket, tone, std::move(reply))},
-        autoDismissDelay);
+    return m_windowing.createWindow(*screen,
+        {splashViewUrl,
+            std::make_unique<SplashModel>(
+                message, dismissButtons, bracket, tone, std::move(reply))});
 }
 
 void SplashWindowController::showContent(OverlayContent content)
@@ -58,7 +90,13 @@ void SplashWindowController::presentPanel(
     const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
     if (!screen)
         return;
-    m_window = m_windowing.createWindow(*screen, std::move(content));
+    presentWindow(m_windowing.createWindow(*screen, std::move(content)), autoDismissAfter);
+}
+
+void SplashWindowController::presentWindow(std::unique_ptr<OverlayWindow> window,
+    std::optional<std::chrono::milliseconds> autoDismissAfter)
+{
+    m_window = std::move(window);
     ++m_panelSerial;
     m_window->setOpacity(0.0);
     m_window->showWithoutActivating();
@@ -85,6 +123,7 @@ void SplashWindowController::dismiss()
 void SplashWindowController::closeImmediately()
 {
     m_dismissTimer.reset();
+    m_prepared.reset();
     m_window.reset();
 }
 

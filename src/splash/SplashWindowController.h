@@ -38,22 +38,41 @@ public:
     // starts to fade out; it is never called once another show has begun, nor on the timeout.
     void showSplash(const QString& message, const QList<DismissButton>& dismissButtons,
         MessageBracket bracket, Tone tone, std::function<void(qint64 delta)> onDismiss);
+    // Builds the splash's window ahead of time, hidden, while the wake's delay runs: a later
+    // showSplash with the same message then only maps it. Any other show drops it, and so does
+    // discardPreparedSplash().
+    void prepareSplash(const QString& message, const QList<DismissButton>& dismissButtons,
+        MessageBracket bracket, Tone tone, std::function<void(qint64 delta)> onDismiss);
+    void discardPreparedSplash();
+
     // Shows other content, with no timer: it stays until dismiss() or another show.
     void showContent(OverlayContent content);
     // Cancels the timer and fades the panel out, then removes it. Harmless when idle.
     void dismiss();
-    // Cancels the timer and removes the panel at once. Harmless when idle.
+    // Cancels the timer and removes the panel (and a prepared one) at once. Harmless when idle.
     void closeImmediately();
     // A panel is held (fading in, visible or fading out).
     bool isShowing() const;
 
 private:
+    struct PreparedSplash
+    {
+        QString message;
+        std::unique_ptr<OverlayWindow> window;
+    };
+
+    std::unique_ptr<OverlayWindow> createSplashWindow(const QString& message,
+        const QList<DismissButton>& dismissButtons, MessageBracket bracket, Tone tone,
+        std::function<void(qint64)> onDismiss);
     void presentPanel(
         OverlayContent content, std::optional<std::chrono::milliseconds> autoDismissAfter);
+    void presentWindow(std::unique_ptr<OverlayWindow> window,
+        std::optional<std::chrono::milliseconds> autoDismissAfter);
 
     OverlayWindowing& m_windowing;
     DelayedCall& m_delayedCall;
     std::unique_ptr<OverlayWindow> m_window;
+    std::optional<PreparedSplash> m_prepared;
     std::unique_ptr<PendingCall> m_dismissTimer;
     // Tells a late fade-out completion whether the panel it faded is still the one held.
     quint64 m_panelSerial = 0;

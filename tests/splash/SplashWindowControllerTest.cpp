@@ -252,3 +252,47 @@ TEST(SplashWindowControllerLifetime, CallbacksOutlivingTheControllerDoNoHarm)
 }
 
 } // namespace
+
+TEST_F(SplashWindowControllerTest, APreparedSplashIsBuiltHiddenAndShownByTheMatchingShow)
+{
+    controller.prepareSplash(u"You were gone."_s, {{u"Sorry"_s, 1}}, MessageBracket::gettingNeedy,
+        Tone::warm, [this](qint64 delta) {
+            replies.append({u"prepared"_s, delta});
+        });
+    ASSERT_EQ(windowing.windows.size(), 1);
+    const Window prepared = windowing.windows[0];
+    EXPECT_FALSE(prepared->shown);
+    EXPECT_FALSE(controller.isShowing());
+
+    showSplash();
+
+    ASSERT_EQ(windowing.windows.size(), 1) << "the show built a second window";
+    EXPECT_TRUE(prepared->shown);
+    EXPECT_EQ(prepared->fades[0].target, 1.0);
+    press(prepared, 0);
+    EXPECT_EQ(replies, (QList<QPair<QString, qint64>> {{u"prepared"_s, 1}}));
+}
+
+TEST_F(SplashWindowControllerTest, APreparedSplashGoesWithAnotherShowOrADiscard)
+{
+    const auto prepare = [this] {
+        controller.prepareSplash(
+            u"Something else."_s, {{u"Sorry"_s, 1}}, MessageBracket::gettingNeedy, Tone::warm, {});
+        return windowing.windows.last();
+    };
+
+    const Window unmatched = prepare();
+    showSplash();
+    EXPECT_TRUE(unmatched->destroyed);
+    EXPECT_FALSE(unmatched->shown);
+    EXPECT_TRUE(windowing.windows.last()->shown);
+
+    const Window discarded = prepare();
+    controller.discardPreparedSplash();
+    EXPECT_TRUE(discarded->destroyed);
+
+    const Window replaced = prepare();
+    controller.showContent({panelUrl, std::make_unique<QObject>()});
+    EXPECT_TRUE(replaced->destroyed);
+    EXPECT_FALSE(replaced->shown);
+}
