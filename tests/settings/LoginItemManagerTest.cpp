@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/LoginItemManager.h"
 
+#include "fakes/FakeLoginItems.h"
 #include "platform/LoginItems.h"
 #include "platform/linux/XdgAutostartLoginItems.h"
-#include "support/FakeLoginItems.h"
 
 #include <QFile>
 #include <QMetaProperty>

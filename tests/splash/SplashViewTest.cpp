@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashModel.h"
-#include "splash/ViewHarness.h"
+#include "support/QmlView.h"
 
 #include <QQmlEngineExtensionPlugin>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wake/SleepWakeManager.h"
 
+#include "fakes/FakeClock.h"
+#include "fakes/FakeSessionEvents.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "memory/TimestampStore.h"
-#include "support/FakeClock.h"
-#include "support/FakeSessionEvents.h"
-#include "support/InMemoryPreferenceStore.h"
 
 #include <gtest/gtest.h>
 #include <vector>
