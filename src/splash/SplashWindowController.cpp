@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashWindowController.h"
 
+#include "splash/SplashLog.h"
 #include "splash/SplashModel.h"
 
 #include <QPointer>
@@ -55,8 +56,10 @@ std::unique_ptr<OverlayWindow> SplashWindowController::createSplashWindow(const 
     std::function<void(qint64)> onDismiss)
 {
     const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
-    if (!screen)
+    if (!screen) {
+        qCDebug(lcSplash) << "no screen: the overlay is not shown";
         return nullptr;
+    }
     // A press that reaches a panel already replaced (a queued click) is not a reply, and a
     // second press while the panel fades out must not apply its delta again. The window is
     // the next panel: any other panel shown before it drops it.
@@ -88,8 +91,10 @@ void SplashWindowController::presentPanel(
     OverlayContent content, std::optional<std::chrono::milliseconds> autoDismissAfter)
 {
     const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
-    if (!screen)
+    if (!screen) {
+        qCDebug(lcSplash) << "no screen: the overlay is not shown";
         return;
+    }
     presentWindow(m_windowing.createWindow(*screen, std::move(content)), autoDismissAfter);
 }
 
