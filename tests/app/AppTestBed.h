@@ -44,6 +44,12 @@ public:
     {
         splashes.append({message, dismissButtons, bracket, tone, std::move(onReply)});
     }
+    void prepareSplash(const QString& message, const QList<DismissButton>&, MessageBracket, Tone,
+        std::function<void(qint64 delta)>) override
+    {
+        prepared.append(message);
+    }
+    void discardPreparedSplash() override { ++discards; }
     void showOnboarding(std::function<void()> onComplete) override
     {
         ++onboardings;
@@ -52,6 +58,8 @@ public:
     void dismiss() override { ++dismissals; }
 
     QList<Splash> splashes;
+    QStringList prepared;
+    int discards = 0;
     int onboardings = 0;
     std::function<void()> onboardingComplete;
     int dismissals = 0;

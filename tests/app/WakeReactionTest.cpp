@@ -150,10 +150,12 @@ TEST_F(WakeReactionTest, RecordsTheWakeBeforeThePresentation)
 {
     reaction->handleWake(sys, 2000.0);
 
-    // All of it is written at the wake, before anything is on screen.
+    // All of it is written at the wake, before anything is on screen; the window is built
+    // during the delay.
     EXPECT_TRUE(splash.splashes.isEmpty());
     const MessageBracket bracket = MessageBracket::casuallyBothered; // 2000 s
     const QString text = u"neutral "_s + bracketName(bracket);
+    EXPECT_EQ(splash.prepared, QStringList {text});
     EXPECT_EQ(store.doubleValue(Preferences::lastWakeTimestamp.name), clock.now());
     EXPECT_TRUE(history.seenMessages(bracket).contains(text));
     const QList<HistoryEvent> events = history.loadHistory();
@@ -251,6 +253,7 @@ TEST_F(WakeReactionTest, PresentationWaitsForTheUnlock)
     wakeAndWait(sys, 2000.0);
 
     EXPECT_TRUE(splash.splashes.isEmpty());
+    EXPECT_TRUE(splash.prepared.isEmpty()) << "a window built for behind the lock screen";
     // The wake is recorded as usual; only the showing waits.
     EXPECT_EQ(history.loadHistory().size(), 1);
     EXPECT_EQ(store.doubleValue(Preferences::lastWakeTimestamp.name), clock.now());
@@ -265,6 +268,21 @@ TEST_F(WakeReactionTest, PresentationWaitsForTheUnlock)
     lockSession();
     unlockSession();
     EXPECT_EQ(splash.splashes.size(), 1);
+}
+
+TEST_F(WakeReactionTest, ALockDuringTheDelayDropsThePreparedWindow)
+{
+    startMonitor(false);
+    reaction->handleWake(sys, 2000.0);
+    ASSERT_EQ(splash.prepared.size(), 1);
+    lockSession();
+    delayedCall.runPending();
+
+    EXPECT_TRUE(splash.splashes.isEmpty());
+    EXPECT_EQ(splash.discards, 1);
+    unlockSession();
+    ASSERT_EQ(splash.splashes.size(), 1);
+    EXPECT_EQ(splash.splashes[0].text, splash.prepared[0]);
 }
 
 TEST_F(WakeReactionTest, OnlyTheLatestHeldPresentationIsShown)
