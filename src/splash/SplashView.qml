@@ -45,28 +45,37 @@ Item {
         duration: 1500
     }
 
-    Rectangle {
-        objectName: "background"
+    // The raster painter spreads every large or many-span blend over a pool of threads; drawn
+    // at a changing opacity, a gradient or a run of glyphs costs a handful of thread wake-ups
+    // per frame each. Everything that fades is therefore drawn once into a layer at full
+    // opacity, and each frame only blends those images.
+    Item {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: root.model.topColor }
-            GradientStop { position: 1.0; color: root.model.bottomColor }
-        }
-    }
+        layer.enabled: true
 
-    Canvas {
-        width: 800
-        height: 800
-        anchors.centerIn: parent
-        onPaint: {
-            const context = getContext("2d")
-            const centre = width / 2
-            const colour = root.model.glowColor
-            const gradient = context.createRadialGradient(centre, centre, 50, centre, centre, 400)
-            gradient.addColorStop(0, colour)
-            gradient.addColorStop(1, Qt.rgba(colour.r, colour.g, colour.b, 0))
-            context.fillStyle = gradient
-            context.fillRect(0, 0, width, height)
+        Rectangle {
+            objectName: "background"
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: root.model.topColor }
+                GradientStop { position: 1.0; color: root.model.bottomColor }
+            }
+        }
+
+        Canvas {
+            width: 800
+            height: 800
+            anchors.centerIn: parent
+            onPaint: {
+                const context = getContext("2d")
+                const centre = width / 2
+                const colour = root.model.glowColor
+                const gradient = context.createRadialGradient(centre, centre, 50, centre, centre, 400)
+                gradient.addColorStop(0, colour)
+                gradient.addColorStop(1, Qt.rgba(colour.r, colour.g, colour.b, 0))
+                context.fillStyle = gradient
+                context.fillRect(0, 0, width, height)
+            }
         }
     }
 
@@ -82,6 +91,7 @@ Item {
 
             Text {
                 objectName: "emoji"
+                layer.enabled: true
                 anchors.horizontalCenter: parent.horizontalCenter
                 bottomPadding: 20
                 text: root.model.emoji
@@ -99,6 +109,7 @@ Item {
 
             Text {
                 objectName: "message"
+                layer.enabled: true
                 x: 60
                 width: parent.width - 120
                 wrapMode: Text.WordWrap
@@ -154,6 +165,7 @@ Item {
     Row {
         id: buttonRow
         objectName: "buttonRow"
+        layer.enabled: true
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 80
         anchors.horizontalCenter: parent.horizontalCenter
