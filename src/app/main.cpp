@@ -8,6 +8,8 @@
 #include "memory/PreferenceStore.h"
 #include "platform/OverlayPlatform.h"
 #include "platform/UpdateChecker.h"
+#include "settings/SettingsModel.h"
+#include "splash/SplashWindowController.h"
 #include "wake/SleepWakeManager.h"
 
 #include <QApplication>
@@ -51,6 +53,9 @@ int main(int argc, char** argv)
     QObject::connect(&SleepWakeManager::shared(), &SleepWakeManager::systemWoke,
         &scene.menuBarModel(), &MenuBarModel::systemWoke);
 
+    SplashWindowController::shared().setDimOtherScreens([] {
+        return PreferenceStore::standard().boolForKey(SettingsModel::dimOtherScreensKey);
+    });
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
     return app.exec();

@@ -3,6 +3,7 @@
 
 #include "onboarding/OnboardingView.h"
 
+#include <QColor>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -16,11 +17,17 @@ class OnboardingModel : public QObject
     QML_UNCREATABLE("Built by the splash controller")
     // Each entry: {emoji, title, subtitle}.
     Q_PROPERTY(QVariantList pages READ pages CONSTANT)
+    Q_PROPERTY(QColor topColor READ topColor CONSTANT)
+    Q_PROPERTY(QColor bottomColor READ bottomColor CONSTANT)
     Q_PROPERTY(QString serifFamily READ serifFamily CONSTANT)
     Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
 
 public:
     explicit OnboardingModel(OnboardingView view, QObject* parent = nullptr);
+
+    // The background gradient, top to bottom.
+    static QColor topColor() { return QColor::fromRgbF(0.08f, 0.04f, 0.12f); }
+    static QColor bottomColor() { return QColor::fromRgbF(0.05f, 0.02f, 0.08f); }
 
     QVariantList pages() const;
     QString serifFamily() const;

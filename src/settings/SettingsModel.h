@@ -24,11 +24,15 @@ class SettingsModel : public QObject
         bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged)
     Q_PROPERTY(qint64 sensitivityLevel READ sensitivityLevel WRITE setSensitivityLevel NOTIFY
             sensitivityLevelChanged)
+    Q_PROPERTY(bool dimOtherScreens READ dimOtherScreens WRITE setDimOtherScreens NOTIFY
+            dimOtherScreensChanged)
     Q_PROPERTY(qint64 gracePeriod READ gracePeriod NOTIFY gracePeriodChanged)
     Q_PROPERTY(QString gracePeriodText READ gracePeriodText NOTIFY gracePeriodChanged)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
 
 public:
+    // Whether the overlay dims the screens it is not on; off unless the user turns it on.
+    static inline const QString dimOtherScreensKey = QStringLiteral("dimOtherScreens");
     static constexpr int minGraceMinutes = 1;
     static constexpr int maxGraceMinutes = 15;
 
@@ -53,6 +57,8 @@ public:
     void setLaunchAtLogin(bool enabled);
     qint64 sensitivityLevel() const;
     void setSensitivityLevel(qint64 level);
+    bool dimOtherScreens() const;
+    void setDimOtherScreens(bool dim);
     qint64 gracePeriod() const;
     QString gracePeriodText() const;
     QString versionText() const;
@@ -72,6 +78,7 @@ Q_SIGNALS:
     void enabledChanged();
     void launchAtLoginChanged();
     void sensitivityLevelChanged();
+    void dimOtherScreensChanged();
     void gracePeriodChanged();
     void openUrlRequested(const QUrl& url);
     void updateCheckRequested();
@@ -82,6 +89,7 @@ private:
     BoundPreference m_enabled;
     BoundPreference m_sensitivity;
     BoundPreference m_grace;
+    BoundPreference m_dimOtherScreens;
     Links m_links;
     QString m_version;
 };

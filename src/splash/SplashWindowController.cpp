@@ -2,9 +2,13 @@
 #include "splash/SplashWindowController.h"
 
 #include "onboarding/OnboardingModel.h"
+#include "splash/MainScreen.h"
 #include "splash/SplashModel.h"
+#include "splash/SplashPalette.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,10 +21,23 @@ const QUrl onboardingViewUrl(
 SplashWindowController::SplashWindowController(OverlayWindowing& windowing, QObject* parent)
     : QObject(parent)
     , m_windowing(windowing)
+    , m_dimming(windowing)
 {
+    m_windowing.setScreensChangedHandler([self = QPointer(this)] {
+        if (self)
+            self->followScreens();
+    });
 }
 
-SplashWindowController::~SplashWindowController() = default;
+SplashWindowController::~SplashWindowController()
+{
+    m_windowing.setScreensChangedHandler({});
+}
+
+void SplashWindowController::setDimOtherScreens(std::function<bool()> wanted)
+{
+    m_dimOtherScreens = std::move(wanted);
+}
 
 SplashWindowController& SplashWindowController::shared()
 {
@@ -49,30 +66,36 @@ void SplashWindowController::showSplash(const QString& message,
         if (self)
             self->dismiss();
     };
+    const auto [top, bottom] = backgroundColors(bracket, tone);
     presentPanel({splashViewUrl,
                      std::make_unique<SplashModel>(
                          message, dismissButtons, bracket, tone, std::move(reply))},
-        autoDismissSeconds);
+        {top, bottom}, autoDismissSeconds);
 }
 
 void SplashWindowController::showOnboarding(OnboardingView view)
 {
     closeImmediately();
-    presentPanel(
-        {onboardingViewUrl, std::make_unique<OnboardingModel>(std::move(view))}, std::nullopt);
+    presentPanel({onboardingViewUrl, std::make_unique<OnboardingModel>(std::move(view))},
+        {OnboardingModel::topColor(), OnboardingModel::bottomColor()}, std::nullopt);
 }
 
-void SplashWindowController::presentPanel(
-    OverlayContent content, std::optional<double> autoDismissAfter)
+void SplashWindowController::presentPanel(OverlayContent content,
+    const OverlayBackdrop& backdrop, std::optional<double> autoDismissAfter)
 {
-    const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
+    const QList<OverlayScreen> screens = m_windowing.screens();
+    const std::optional<OverlayScreen> screen = chooseMainScreen(
+        screens, m_windowing.focusedWindowGeometry(), m_windowing.pointerPosition());
     if (!screen)
         return;
     m_window = m_windowing.createWindow(*screen, std::move(content));
+    m_screen = *screen;
     ++m_panelSerial;
     m_window->setOpacity(0.0);
     m_window->showWithoutActivating();
     m_window->animateOpacity(1.0, fadeInSeconds, {});
+    if (m_dimOtherScreens && m_dimOtherScreens())
+        m_dimming.start(screens, m_screen.name, backdrop, fadeInSeconds);
     if (autoDismissAfter) {
         m_dismissTimer = m_windowing.startOneShotTimer(*autoDismissAfter, [self = QPointer(this)] {
             if (self)
@@ -86,9 +109,10 @@ void SplashWindowController::dismiss()
     m_dismissTimer.reset();
     if (!m_window)
         return;
+    m_dimming.fadeOut(fadeOutSeconds);
     m_window->animateOpacity(0.0, fadeOutSeconds, [self = QPointer(this), serial = m_panelSerial] {
         if (self && self->m_window && self->m_panelSerial == serial)
-            self->m_window.reset();
+            self->closeImmediately();
     });
 }
 
@@ -96,6 +120,28 @@ void SplashWindowController::closeImmediately()
 {
     m_dismissTimer.reset();
     m_window.reset();
+    m_dimming.clear();
+}
+
+void SplashWindowController::followScreens()
+{
+    if (!m_window)
+        return;
+    const QList<OverlayScreen> screens = m_windowing.screens();
+    // With no screen at all there is nowhere to go; the panel waits for one to come.
+    if (screens.isEmpty())
+        return;
+    const auto same = std::find_if(screens.begin(), screens.end(),
+        [this](const OverlayScreen& screen) { return screen.name == m_screen.name; });
+    const std::optional<OverlayScreen> target = same != screens.end()
+        ? *same
+        : chooseMainScreen(
+            screens, m_windowing.focusedWindowGeometry(), m_windowing.pointerPosition());
+    if (*target != m_screen) {
+        m_screen = *target;
+        m_window->cover(m_screen);
+    }
+    m_dimming.follow(screens, m_screen.name);
 }
 
 bool SplashWindowController::isShowing() const

@@ -4,6 +4,7 @@
 #include "messages/MessageModel.h"
 #include "onboarding/OnboardingView.h"
 #include "platform/OverlayWindow.h"
+#include "splash/ScreenDimming.h"
 
 #include <QObject>
 
@@ -13,7 +14,10 @@
 
 // Owns the one full-screen overlay panel: the wake splash or the onboarding pages. Every show
 // first removes the panel already there, at once; a panel fades in over 0.8 s and out over
-// 0.4 s; a splash closes itself after 30 s. All calls on the main thread.
+// 0.4 s; a splash closes itself after 30 s. The panel goes on the screen the user is on
+// (chooseMainScreen); when asked, the other screens are dimmed while it is shown. It follows
+// the screens while shown: it moves on, state and timer kept, when its screen goes away, and
+// covers its screen again when that changes size. All calls on the main thread.
 class SplashWindowController : public QObject
 {
     Q_OBJECT
@@ -26,6 +30,9 @@ public:
     // `windowing` must outlive the controller.
     explicit SplashWindowController(OverlayWindowing& windowing, QObject* parent = nullptr);
     ~SplashWindowController() override;
+
+    // Asked at each show whether to dim the other screens; never, until this is set.
+    void setDimOtherScreens(std::function<bool()> wanted);
 
     // The process's controller over the real windowing layer; created on first use, never
     // destroyed. Needs a QGuiApplication.
@@ -45,10 +52,15 @@ public:
     bool isShowing() const;
 
 private:
-    void presentPanel(OverlayContent content, std::optional<double> autoDismissAfter);
+    void presentPanel(OverlayContent content, const OverlayBackdrop& backdrop,
+        std::optional<double> autoDismissAfter);
+    void followScreens();
 
     OverlayWindowing& m_windowing;
+    std::function<bool()> m_dimOtherScreens;
     std::unique_ptr<OverlayWindow> m_window;
+    OverlayScreen m_screen; // the one m_window covers
+    ScreenDimming m_dimming;
     std::unique_ptr<OverlayTimer> m_dismissTimer;
     // Tells a late fade-out completion whether the panel it faded is still the one held.
     quint64 m_panelSerial = 0;

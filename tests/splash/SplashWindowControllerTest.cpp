@@ -219,7 +219,7 @@ TEST_F(SplashWindowControllerTest, OnboardingReplacesASplashAndHasNoTimer)
 TEST_F(SplashWindowControllerTest, NoScreenShowsNothingAndArmsNothing)
 {
     showSplash();
-    windowing.screen.reset();
+    windowing.screenList.clear();
 
     showSplash(u"second"_s);
     EXPECT_TRUE(windowing.windows[0]->destroyed);
