@@ -53,9 +53,8 @@ int main(int argc, char** argv)
     QObject::connect(&SleepWakeManager::shared(), &SleepWakeManager::systemWoke,
         &scene.menuBarModel(), &MenuBarModel::systemWoke);
 
-    SplashWindowController::shared().setDimOtherScreens([] {
-        return PreferenceStore::standard().boolForKey(SettingsModel::dimOtherScreensKey);
-    });
+    SplashWindowController::shared().setDimOtherScreens(
+        [] { return PreferenceStore::standard().boolForKey(SettingsModel::dimOtherScreensKey); });
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
     return app.exec();

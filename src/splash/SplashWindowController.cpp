@@ -80,8 +80,8 @@ void SplashWindowController::showOnboarding(OnboardingView view)
         {OnboardingModel::topColor(), OnboardingModel::bottomColor()}, std::nullopt);
 }
 
-void SplashWindowController::presentPanel(OverlayContent content,
-    const OverlayBackdrop& backdrop, std::optional<double> autoDismissAfter)
+void SplashWindowController::presentPanel(
+    OverlayContent content, const OverlayBackdrop& backdrop, std::optional<double> autoDismissAfter)
 {
     const QList<OverlayScreen> screens = m_windowing.screens();
     const std::optional<OverlayScreen> screen = chooseMainScreen(

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which screen the overlay goes on, the dimming of the others, and how both follow screens
 // that come, go and change while the overlay is shown.
-#include "splash/SplashWindowController.h"
-
 #include "splash/FakeOverlayWindowing.h"
 #include "splash/ScreenDimming.h"
 #include "splash/SplashModel.h"
 #include "splash/SplashPalette.h"
+#include "splash/SplashWindowController.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +62,8 @@ TEST_P(ScreenPlacementTest, SplashAndOnboardingGoWhereTheUserIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rule, ScreenPlacementTest,
-    testing::Values(
-        Placement {"focusedWindowOnTheSecondScreen", {left, right}, QRect(1400, 100, 400, 300),
-            QPoint(100, 100), u"R"_s},
+    testing::Values(Placement {"focusedWindowOnTheSecondScreen", {left, right},
+                        QRect(1400, 100, 400, 300), QPoint(100, 100), u"R"_s},
         Placement {"focusedWindowMostlyOnTheFirst", {left, right}, QRect(1000, 100, 400, 300),
             QPoint(2000, 100), u"L"_s},
         Placement {"focusedWindowSplitEvenlyGoesToThePrimary", {right, left},
@@ -76,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Rule, ScreenPlacementTest,
             QPoint(10, 10), u"L"_s},
         Placement {"focusedWindowOffEveryScreenFallsToThePointer", {left, right},
             QRect(-5000, -5000, 100, 100), QPoint(2000, 700), u"R"_s},
-        Placement {"nothingKnownGoesToThePrimary", {right, left}, std::nullopt, std::nullopt,
-            u"R"_s},
+        Placement {
+            "nothingKnownGoesToThePrimary", {right, left}, std::nullopt, std::nullopt, u"R"_s},
         Placement {"pointerOutsideEveryScreenGoesToThePrimary", {left, right}, std::nullopt,
             QPoint(3000, 900), u"L"_s},
         Placement {"singleScreen", {left}, QRect(1400, 100, 400, 300), QPoint(2000, 10), u"L"_s}),

@@ -40,8 +40,7 @@ QtOverlayScreens::QtOverlayScreens()
         watch(screen);
         announce();
     });
-    QObject::connect(
-        qGuiApp, &QGuiApplication::screenRemoved, &m_context, [this] { announce(); });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &m_context, [this] { announce(); });
     QObject::connect(
         qGuiApp, &QGuiApplication::primaryScreenChanged, &m_context, [this] { announce(); });
     for (QScreen* screen : QGuiApplication::screens())

@@ -38,8 +38,8 @@ std::optional<QRect> activeWindowGeometry(xcb_connection_t* connection)
     const xcb_window_t root = roots.data->root;
 
     const char name[] = "_NET_ACTIVE_WINDOW";
-    const auto atom = fetch<xcb_intern_atom_reply_t>(connection,
-        xcb_intern_atom(connection, 1, std::strlen(name), name), xcb_intern_atom_reply);
+    const auto atom = fetch<xcb_intern_atom_reply_t>(
+        connection, xcb_intern_atom(connection, 1, std::strlen(name), name), xcb_intern_atom_reply);
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return std::nullopt;
     const auto property = fetch<xcb_get_property_reply_t>(connection,
