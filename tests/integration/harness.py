@@ -237,9 +237,10 @@ class Session:
         subprocess.run(["xrandr", "--delmonitor", name], env=self.env, check=True,
                        capture_output=True, timeout=10)
 
-    def app_windows(self):
-        """The app's mapped windows."""
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "tetherling"],
+    def app_windows(self, mapped_only=True):
+        """The app's X windows: the mapped ones, or all that exist, hidden ones included."""
+        visibility = ["--onlyvisible"] if mapped_only else []
+        result = subprocess.run(["xdotool", "search", *visibility, "--class", "tetherling"],
                                 env=self.env, capture_output=True, text=True, timeout=10)
         return result.stdout.split()
 

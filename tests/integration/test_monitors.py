@@ -104,6 +104,7 @@ class Monitors(unittest.TestCase):
 
     def test_dimming_follows_a_monitor_that_goes_and_comes_and_nothing_is_left(self):
         self.start_with_a_window_on_the_right(dimOtherScreens=True)
+        before = sorted(self.session.app_windows(mapped_only=False))
         self.wake()
         self.assertTrue(self.wait_for(lambda s: covered(s, 0, WIDTH)), "both monitors covered")
         time.sleep(1.0)  # the message is revealed 0.3 s in
@@ -132,6 +133,9 @@ class Monitors(unittest.TestCase):
         self.session.click(xs[0] + 10, y)
         self.assertTrue(self.wait_for(lambda s: bare(s, 0, WIDTH)), "everything faded away")
         self.assertTrue(wait_until(lambda: not self.session.app_windows()), "no window left")
+        self.assertTrue(wait_until(
+            lambda: sorted(self.session.app_windows(mapped_only=False)) == before),
+            "every overlay and dimming window was destroyed, not just hidden")
         self.assertEqual(self.session.app.poll(), None, "the app keeps running")
 
     def test_a_resolution_change_while_shown_resizes_it(self):
