@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "menubar/BoundPreference.h"
+#include "memory/BoundPreference.h"
 
 #include <QObject>
 #include <QUrl>
@@ -31,8 +31,6 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
 
 public:
-    // Whether the overlay dims the screens it is not on; off unless the user turns it on.
-    static inline const QString dimOtherScreensKey = QStringLiteral("dimOtherScreens");
     static constexpr int minGraceMinutes = 1;
     static constexpr int maxGraceMinutes = 15;
 
