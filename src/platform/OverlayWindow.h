@@ -20,7 +20,7 @@
 // pixels), the same for every query of this layer.
 struct OverlayScreen
 {
-    QString name; // the output's or monitor's name; unique among the screens at one time
+    QString name; // the output's or monitor's name, made unique among the screens of one time
     QRect geometry; // the whole rectangle, not its work area
 
     bool operator==(const OverlayScreen&) const = default;

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 bool onX11()
@@ -14,9 +16,10 @@ bool onX11()
     return QGuiApplication::platformName() == u"xcb";
 }
 
-// Qt keeps a scaled screen's origin in device pixels and divides only its size, so a point in
-// device pixels maps into the screen it falls on like this.
-std::optional<QRect> toDesktopCoordinates(const QRect& devicePixels)
+// Qt keeps a scaled screen's origin in device pixels and divides only its size, so a rectangle
+// in device pixels maps through the screen its centre falls on. One whose centre is on no
+// screen is taken as it is: unscaled, which is exact on most X11 desktops.
+QRect toDesktopCoordinates(const QRect& devicePixels)
 {
     const QPoint centre = devicePixels.center();
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -29,7 +32,23 @@ std::optional<QRect> toDesktopCoordinates(const QRect& devicePixels)
         return QRectF(QPointF(geometry.topLeft()) + offset, QSizeF(devicePixels.size()) / ratio)
             .toAlignedRect();
     }
-    return std::nullopt;
+    return devicePixels;
+}
+
+// Screen names are unique on X11, but a Wayland compositor without xdg-output may name two
+// identical monitors alike (or not at all): those are told apart by where they are.
+QString nameOf(const QScreen* screen)
+{
+    const QString name = screen->name();
+    const auto screens = QGuiApplication::screens();
+    const bool unique = !name.isEmpty()
+        && std::count_if(screens.begin(), screens.end(),
+               [&](const QScreen* other) { return other->name() == name; })
+            == 1;
+    if (unique)
+        return name;
+    const QPoint origin = screen->geometry().topLeft();
+    return name + u'@' + QString::number(origin.x()) + u',' + QString::number(origin.y());
 }
 
 } // namespace
@@ -59,7 +78,7 @@ QList<OverlayScreen> QtOverlayScreens::screens() const
     QList<OverlayScreen> result;
     for (const QScreen* screen : ordered) {
         if (!screen->geometry().isEmpty())
-            result.append({screen->name(), screen->geometry()});
+            result.append({nameOf(screen), screen->geometry()});
     }
     return result;
 }
@@ -72,7 +91,9 @@ std::optional<QRect> QtOverlayScreens::focusedWindowGeometry() const
     if (!x11)
         return std::nullopt;
     const std::optional<QRect> native = activeWindowGeometry(x11->connection());
-    return native ? toDesktopCoordinates(*native) : std::nullopt;
+    if (!native)
+        return std::nullopt;
+    return toDesktopCoordinates(*native);
 }
 
 std::optional<QPoint> QtOverlayScreens::pointerPosition() const
@@ -91,7 +112,7 @@ void QtOverlayScreens::setChangedHandler(std::function<void()> changed)
 QScreen* QtOverlayScreens::find(const OverlayScreen& wanted)
 {
     for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == wanted.name)
+        if (nameOf(screen) == wanted.name)
             return screen;
     }
     return nullptr;
