@@ -78,8 +78,8 @@ inline const PreferenceKey seenMessages {.name = QStringLiteral("seenMessages_")
 inline QList<const PreferenceKey*> all()
 {
     return {&tetherlingEnabled, &sensitivityLevel, &gracePeriodMinutes, &dimOtherScreens,
-        &onboardingCompleted,
-        &lastSleepTimestamp, &lastWakeTimestamp, &warmthScore, &relationshipHistory, &seenMessages};
+        &onboardingCompleted, &lastSleepTimestamp, &lastWakeTimestamp, &warmthScore,
+        &relationshipHistory, &seenMessages};
 }
 
 } // namespace Preferences
