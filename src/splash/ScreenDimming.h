@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/OverlayWindow.h"
+#include "splash/OverlayBackdrop.h"
 
 #include <QColor>
 #include <QObject>
@@ -10,13 +11,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-
-// The background gradient of what the overlay shows, top colour first.
-struct OverlayBackdrop
-{
-    QColor top;
-    QColor bottom;
-};
 
 // What DimmingView.qml presents: the gradient alone.
 class BackdropModel : public QObject

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashWindowController.h"
 
-#include "onboarding/OnboardingModel.h"
 #include "splash/MainScreen.h"
 #include "splash/SplashModel.h"
 #include "splash/SplashPalette.h"
@@ -13,8 +12,6 @@
 namespace {
 
 const QUrl splashViewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Splash/SplashView.qml"));
-const QUrl onboardingViewUrl(
-    QStringLiteral("qrc:/qt/qml/Tetherling/Onboarding/OnboardingView.qml"));
 
 } // namespace
 
@@ -37,14 +34,6 @@ SplashWindowController::~SplashWindowController()
 void SplashWindowController::setDimOtherScreens(std::function<bool()> wanted)
 {
     m_dimOtherScreens = std::move(wanted);
-}
-
-SplashWindowController& SplashWindowController::shared()
-{
-    // Never destroyed: it would outlive the application object it draws with.
-    static SplashWindowController* const controller
-        = new SplashWindowController(*createOverlayWindowing().release());
-    return *controller;
 }
 
 void SplashWindowController::showSplash(const QString& message,
@@ -73,11 +62,10 @@ void SplashWindowController::showSplash(const QString& message,
         {top, bottom}, autoDismissSeconds);
 }
 
-void SplashWindowController::showOnboarding(OnboardingView view)
+void SplashWindowController::showContent(OverlayContent content, const OverlayBackdrop& backdrop)
 {
     closeImmediately();
-    presentPanel({onboardingViewUrl, std::make_unique<OnboardingModel>(std::move(view))},
-        {OnboardingModel::topColor(), OnboardingModel::bottomColor()}, std::nullopt);
+    presentPanel(std::move(content), backdrop, std::nullopt);
 }
 
 void SplashWindowController::presentPanel(

@@ -19,7 +19,6 @@
 #include <xcb/xcb.h>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
-Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
 
 using namespace Qt::StringLiterals;
 

@@ -18,7 +18,8 @@ using Window = std::shared_ptr<FakeOverlayWindowing::WindowRecord>;
 const OverlayScreen left {u"L"_s, QRect(0, 0, 1280, 800)};
 const OverlayScreen right {u"R"_s, QRect(1280, 0, 1280, 800)};
 const QUrl splashUrl(u"qrc:/qt/qml/Tetherling/Splash/SplashView.qml"_s);
-const QUrl onboardingUrl(u"qrc:/qt/qml/Tetherling/Onboarding/OnboardingView.qml"_s);
+const QUrl panelUrl(u"qrc:/test/Panel.qml"_s);
+const OverlayBackdrop panelBackdrop {QColor(10, 20, 30), QColor(1, 2, 3)};
 const QUrl dimmingUrl(u"qrc:/qt/qml/Tetherling/Splash/DimmingView.qml"_s);
 
 struct Placement
@@ -39,7 +40,7 @@ class ScreenPlacementTest : public testing::TestWithParam<Placement>
 {
 };
 
-TEST_P(ScreenPlacementTest, SplashAndOnboardingGoWhereTheUserIs)
+TEST_P(ScreenPlacementTest, SplashAndOtherContentGoWhereTheUserIs)
 {
     const Placement& row = GetParam();
     FakeOverlayWindowing windowing;
@@ -49,7 +50,7 @@ TEST_P(ScreenPlacementTest, SplashAndOnboardingGoWhereTheUserIs)
     SplashWindowController controller(windowing);
 
     controller.showSplash(u"Hi"_s, {{u"Ok"_s, 1}}, MessageBracket::gettingNeedy, Tone::warm, {});
-    controller.showOnboarding(OnboardingView {[] {}});
+    controller.showContent({panelUrl, std::make_unique<QObject>()}, panelBackdrop);
 
     ASSERT_EQ(windowing.windows.size(), 2);
     for (const Window& window : windowing.windows) {
@@ -256,15 +257,18 @@ TEST_F(ScreenFollowingTest, TheSettingIsReadAtEachShowAndEveryWayOutTakesTheDimm
     EXPECT_TRUE(showing(dimmingUrl).isEmpty()) << "dimmed while the setting is off";
 
     dim = true;
-    controller.showOnboarding(OnboardingView {[] {}});
+    controller.showContent({panelUrl, std::make_unique<QObject>()}, panelBackdrop);
     ASSERT_EQ(showing(dimmingUrl).size(), 1);
     auto* backdrop = qobject_cast<BackdropModel*>(showing(dimmingUrl)[0]->model.get());
     ASSERT_NE(backdrop, nullptr);
-    EXPECT_EQ(backdrop->topColor(), QColor::fromRgbF(0.08f, 0.04f, 0.12f));
+    EXPECT_EQ(backdrop->topColor(), panelBackdrop.top);
+    EXPECT_EQ(backdrop->bottomColor(), panelBackdrop.bottom);
 
     showSplash();
-    EXPECT_EQ(showing(onboardingUrl).size(), 0);
-    EXPECT_EQ(showing(dimmingUrl).size(), 1) << "the onboarding's dimming was not replaced";
+    EXPECT_EQ(showing(panelUrl).size(), 0);
+    ASSERT_EQ(showing(dimmingUrl).size(), 1) << "the earlier dimming was not replaced";
+    EXPECT_NE(qobject_cast<BackdropModel*>(showing(dimmingUrl)[0]->model.get())->topColor(),
+        panelBackdrop.top);
 
     controller.closeImmediately();
     EXPECT_TRUE(windowing.liveWindows().isEmpty());
