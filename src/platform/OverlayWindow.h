@@ -13,7 +13,7 @@
 #include <optional>
 
 // The windowing layer under the full-screen overlay: a borderless window above everything that
-// never takes focus, timed fades and a one-shot timer. The splash controller decides when
+// never takes focus, and timed fades. The splash controller decides when
 // windows come and go; this layer only carries it out. Everything runs on the main thread.
 
 // One screen as the overlay sees it. Coordinates are the desktop's (Qt's device-independent
@@ -53,13 +53,6 @@ public:
     virtual void cover(const OverlayScreen& screen) = 0;
 };
 
-// A pending one-shot timer; destroying it cancels it.
-class OverlayTimer
-{
-public:
-    virtual ~OverlayTimer() = default;
-};
-
 class OverlayWindowing
 {
 public:
@@ -79,10 +72,6 @@ public:
     // A hidden window of opacity 0 covering `screen` and showing `content`.
     virtual std::unique_ptr<OverlayWindow> createWindow(
         const OverlayScreen& screen, OverlayContent content)
-        = 0;
-    // Runs `fire` once after `seconds` unless the returned timer is destroyed first.
-    virtual std::unique_ptr<OverlayTimer> startOneShotTimer(
-        double seconds, std::function<void()> fire)
         = 0;
 };
 

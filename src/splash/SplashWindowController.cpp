@@ -15,9 +15,11 @@ const QUrl splashViewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Splash/SplashVie
 
 } // namespace
 
-SplashWindowController::SplashWindowController(OverlayWindowing& windowing, QObject* parent)
+SplashWindowController::SplashWindowController(
+    OverlayWindowing& windowing, DelayedCall& delayedCall, QObject* parent)
     : QObject(parent)
     , m_windowing(windowing)
+    , m_delayedCall(delayedCall)
     , m_dimming(windowing)
 {
     m_windowing.setScreensChangedHandler([self = QPointer(this)] {
@@ -59,7 +61,7 @@ void SplashWindowController::showSplash(const QString& message,
     presentPanel({splashViewUrl,
                      std::make_unique<SplashModel>(
                          message, dismissButtons, bracket, tone, std::move(reply))},
-        {top, bottom}, autoDismissSeconds);
+        {top, bottom}, autoDismissDelay);
 }
 
 void SplashWindowController::showContent(OverlayContent content, const OverlayBackdrop& backdrop)
@@ -68,8 +70,8 @@ void SplashWindowController::showContent(OverlayContent content, const OverlayBa
     presentPanel(std::move(content), backdrop, std::nullopt);
 }
 
-void SplashWindowController::presentPanel(
-    OverlayContent content, const OverlayBackdrop& backdrop, std::optional<double> autoDismissAfter)
+void SplashWindowController::presentPanel(OverlayContent content, const OverlayBackdrop& backdrop,
+    std::optional<std::chrono::milliseconds> autoDismissAfter)
 {
     const QList<OverlayScreen> screens = m_windowing.screens();
     const std::optional<OverlayScreen> screen = chooseMainScreen(
@@ -85,7 +87,7 @@ void SplashWindowController::presentPanel(
     if (m_dimOtherScreens && m_dimOtherScreens())
         m_dimming.start(screens, m_screen.name, backdrop, fadeInSeconds);
     if (autoDismissAfter) {
-        m_dismissTimer = m_windowing.startOneShotTimer(*autoDismissAfter, [self = QPointer(this)] {
+        m_dismissTimer = m_delayedCall.callAfter(*autoDismissAfter, [self = QPointer(this)] {
             if (self)
                 self->dismiss();
         });

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "memory/DelayedCall.h"
 #include "messages/MessageModel.h"
 #include "platform/OverlayWindow.h"
 #include "splash/ScreenDimming.h"
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,10 +26,11 @@ class SplashWindowController : public QObject
 public:
     static constexpr double fadeInSeconds = 0.8;
     static constexpr double fadeOutSeconds = 0.4;
-    static constexpr double autoDismissSeconds = 30.0;
+    static constexpr std::chrono::milliseconds autoDismissDelay {30'000};
 
-    // `windowing` must outlive the controller.
-    explicit SplashWindowController(OverlayWindowing& windowing, QObject* parent = nullptr);
+    // `windowing` and `delayedCall` must outlive the controller.
+    SplashWindowController(
+        OverlayWindowing& windowing, DelayedCall& delayedCall, QObject* parent = nullptr);
     ~SplashWindowController() override;
 
     // Asked at each show whether to dim the other screens; never, until this is set.
@@ -53,15 +56,16 @@ public:
 
 private:
     void presentPanel(OverlayContent content, const OverlayBackdrop& backdrop,
-        std::optional<double> autoDismissAfter);
+        std::optional<std::chrono::milliseconds> autoDismissAfter);
     void followScreens();
 
     OverlayWindowing& m_windowing;
+    DelayedCall& m_delayedCall;
     std::function<bool()> m_dimOtherScreens;
     std::unique_ptr<OverlayWindow> m_window;
     OverlayScreen m_screen; // the one m_window covers
     ScreenDimming m_dimming;
-    std::unique_ptr<OverlayTimer> m_dismissTimer;
+    std::unique_ptr<PendingCall> m_dismissTimer;
     // Tells a late fade-out completion whether the panel it faded is still the one held.
     quint64 m_panelSerial = 0;
 };

@@ -6,6 +6,7 @@
 #include "splash/SplashModel.h"
 #include "splash/SplashPalette.h"
 #include "splash/SplashWindowController.h"
+#include "support/FakeDelayedCall.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ TEST_P(ScreenPlacementTest, SplashAndOtherContentGoWhereTheUserIs)
     windowing.screenList = row.screens;
     windowing.focusedWindow = row.focusedWindow;
     windowing.pointer = row.pointer;
-    SplashWindowController controller(windowing);
+    FakeDelayedCall delayedCall;
+    SplashWindowController controller(windowing, delayedCall);
 
     controller.showSplash(u"Hi"_s, {{u"Ok"_s, 1}}, MessageBracket::gettingNeedy, Tone::warm, {});
     controller.showContent({panelUrl, std::make_unique<QObject>()}, panelBackdrop);
@@ -120,7 +122,8 @@ protected:
     }
 
     FakeOverlayWindowing windowing;
-    SplashWindowController controller {windowing};
+    FakeDelayedCall delayedCall;
+    SplashWindowController controller {windowing, delayedCall};
     bool dim = false;
     QList<qint64> replies;
 };
@@ -138,8 +141,8 @@ TEST_F(ScreenFollowingTest, ThePanelMovesOnWhenItsScreenGoesKeepingStateAndTimer
     EXPECT_EQ(windowing.windows.size(), 1) << "a new window instead of the same one moved";
     EXPECT_EQ(panel->covered, QList<OverlayScreen> {left});
     EXPECT_EQ(panel->fades.size(), 1) << "the fade-in was restarted";
-    EXPECT_FALSE(windowing.timers[0]->cancelled);
-    ASSERT_EQ(windowing.timers.size(), 1);
+    ASSERT_EQ(delayedCall.calls.size(), 1);
+    EXPECT_FALSE(delayedCall.calls[0]->cancelled);
 
     qobject_cast<SplashModel*>(panel->model.get())->reply(1);
     EXPECT_EQ(replies, QList<qint64> {-1});
@@ -275,7 +278,7 @@ TEST_F(ScreenFollowingTest, TheSettingIsReadAtEachShowAndEveryWayOutTakesTheDimm
 
     // A timeout takes the dimming with the panel as well.
     showSplash();
-    ASSERT_TRUE(FakeOverlayWindowing::fire(windowing.timers.last()));
+    ASSERT_TRUE(FakeDelayedCall::fire(delayedCall.calls.last()));
     FakeOverlayWindowing::finishFade(showing(splashUrl)[0]);
     EXPECT_TRUE(windowing.liveWindows().isEmpty());
 }

@@ -24,8 +24,6 @@ public:
 
     std::unique_ptr<OverlayWindow> createWindow(
         const OverlayScreen& screen, OverlayContent content) override;
-    std::unique_ptr<OverlayTimer> startOneShotTimer(
-        double seconds, std::function<void()> fire) override;
 
 private:
     QtOverlayScreens m_screens;
