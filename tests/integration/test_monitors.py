@@ -55,8 +55,9 @@ class Monitors(unittest.TestCase):
     def setUp(self):
         self.session = None
 
-    def start_session(self, monitors=(LEFT, RIGHT)):
+    def start_session(self, monitors=(LEFT, RIGHT), **environment):
         self.session = Session(BINARY, size=(WIDTH, HEIGHT), monitors=monitors)
+        self.session.env.update(environment)
         self.session.start()
 
     def tearDown(self):
@@ -137,6 +138,22 @@ class Monitors(unittest.TestCase):
             lambda: sorted(self.session.app_windows(mapped_only=False)) == before),
             "every overlay and dimming window was destroyed, not just hidden")
         self.assertEqual(self.session.app.poll(), None, "the app keeps running")
+
+    def test_a_scaled_desktop_still_finds_the_focused_window(self):
+        # At scale 2 Qt keeps each monitor's origin and halves its size, so the right one spans
+        # 1280-1920 in Qt's coordinates: a window at 1980 device pixels lies on it only once
+        # its position is converted. The pointer waits on the left, where a wrong answer goes.
+        self.start_session(QT_SCALE_FACTOR="2")
+        self.start_app()
+        self.session.spawn_window("editor", x=HALF + 700, y=200)
+        self.session.move_pointer(100, 100)
+        self.wake()
+
+        def on_the_right(screen):
+            corners = [(HALF, 0), (WIDTH - 1, 0), (HALF, HEIGHT - 1), (WIDTH - 1, HEIGHT - 1)]
+            return (all(screen.pixel(x, y) != BLACK for x, y in corners)
+                    and bare(screen, 0, HALF))
+        self.assertTrue(self.wait_for(on_the_right), "the overlay covers the right monitor")
 
     def test_a_resolution_change_while_shown_resizes_it(self):
         def xrandr(*arguments):
