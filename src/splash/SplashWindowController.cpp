@@ -2,6 +2,7 @@
 #include "splash/SplashWindowController.h"
 
 #include "splash/MainScreen.h"
+#include "splash/SplashLog.h"
 #include "splash/SplashModel.h"
 #include "splash/SplashPalette.h"
 
@@ -76,8 +77,10 @@ void SplashWindowController::presentPanel(OverlayContent content, const OverlayB
     const QList<OverlayScreen> screens = m_windowing.screens();
     const std::optional<OverlayScreen> screen = chooseMainScreen(
         screens, m_windowing.focusedWindowGeometry(), m_windowing.pointerPosition());
-    if (!screen)
+    if (!screen) {
+        qCDebug(lcSplash) << "no screen: the overlay is not shown";
         return;
+    }
     m_window = m_windowing.createWindow(*screen, std::move(content));
     m_screen = *screen;
     ++m_panelSerial;
@@ -128,6 +131,8 @@ void SplashWindowController::followScreens()
         : chooseMainScreen(
             screens, m_windowing.focusedWindowGeometry(), m_windowing.pointerPosition());
     if (*target != m_screen) {
+        qCDebug(lcSplash) << "the overlay follows its screen to" << target->name
+                          << target->geometry;
         m_screen = *target;
         m_window->cover(m_screen);
     }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which screen the overlay goes on, the dimming of the others, and how both follow screens
 // that come, go and change while the overlay is shown.
+#include "fakes/FakeDelayedCall.h"
 #include "splash/FakeOverlayWindowing.h"
 #include "splash/ScreenDimming.h"
 #include "splash/SplashModel.h"
 #include "splash/SplashPalette.h"
 #include "splash/SplashWindowController.h"
-#include "support/FakeDelayedCall.h"
 
 #include <gtest/gtest.h>
 
