@@ -17,6 +17,12 @@ Item {
     readonly property bool onScreen: Window.window !== null && Window.window.visible
     property bool revealStarted: false
 
+    // The raster painter spreads the blend of many spans over a pool of threads: glyphs drawn
+    // at a changing opacity cost a handful of thread wake-ups per run each frame. Drawn once
+    // into a layer at full opacity, each frame of the fades blends one image instead. Qt 6.4's
+    // software layers draw nothing on a scaled screen, so there the glyphs are drawn directly.
+    readonly property bool fadeImages: Screen.devicePixelRatio === 1
+
     // Seconds since the view was first shown. The reveal waits on this animation rather than
     // on a PauseAnimation, which waits on a wall-clock timer outside the animation clock.
     property real revealClock: 0
@@ -45,37 +51,28 @@ Item {
         duration: 1500
     }
 
-    // The raster painter spreads every large or many-span blend over a pool of threads; drawn
-    // at a changing opacity, a gradient or a run of glyphs costs a handful of thread wake-ups
-    // per frame each. Everything that fades is therefore drawn once into a layer at full
-    // opacity, and each frame only blends those images.
-    Item {
+    Rectangle {
+        objectName: "background"
         anchors.fill: parent
-        layer.enabled: true
-
-        Rectangle {
-            objectName: "background"
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: root.model.topColor }
-                GradientStop { position: 1.0; color: root.model.bottomColor }
-            }
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: root.model.topColor }
+            GradientStop { position: 1.0; color: root.model.bottomColor }
         }
+    }
 
-        Canvas {
-            width: 800
-            height: 800
-            anchors.centerIn: parent
-            onPaint: {
-                const context = getContext("2d")
-                const centre = width / 2
-                const colour = root.model.glowColor
-                const gradient = context.createRadialGradient(centre, centre, 50, centre, centre, 400)
-                gradient.addColorStop(0, colour)
-                gradient.addColorStop(1, Qt.rgba(colour.r, colour.g, colour.b, 0))
-                context.fillStyle = gradient
-                context.fillRect(0, 0, width, height)
-            }
+    Canvas {
+        width: 800
+        height: 800
+        anchors.centerIn: parent
+        onPaint: {
+            const context = getContext("2d")
+            const centre = width / 2
+            const colour = root.model.glowColor
+            const gradient = context.createRadialGradient(centre, centre, 50, centre, centre, 400)
+            gradient.addColorStop(0, colour)
+            gradient.addColorStop(1, Qt.rgba(colour.r, colour.g, colour.b, 0))
+            context.fillStyle = gradient
+            context.fillRect(0, 0, width, height)
         }
     }
 
@@ -91,7 +88,7 @@ Item {
 
             Text {
                 objectName: "emoji"
-                layer.enabled: true
+                layer.enabled: root.fadeImages
                 anchors.horizontalCenter: parent.horizontalCenter
                 bottomPadding: 20
                 text: root.model.emoji
@@ -109,7 +106,7 @@ Item {
 
             Text {
                 objectName: "message"
-                layer.enabled: true
+                layer.enabled: root.fadeImages
                 x: 60
                 width: parent.width - 120
                 wrapMode: Text.WordWrap
@@ -165,7 +162,7 @@ Item {
     Row {
         id: buttonRow
         objectName: "buttonRow"
-        layer.enabled: true
+        layer.enabled: root.fadeImages
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 80
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashWindowController.h"
 
+#include "splash/MainScreen.h"
 #include "splash/SplashLog.h"
 #include "splash/SplashModel.h"
+#include "splash/SplashPalette.h"
 
 #include <QPointer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,23 +22,37 @@ SplashWindowController::SplashWindowController(
     : QObject(parent)
     , m_windowing(windowing)
     , m_delayedCall(delayedCall)
+    , m_dimming(windowing)
 {
+    m_windowing.setScreensChangedHandler([self = QPointer(this)] {
+        if (self)
+            self->followScreens();
+    });
 }
 
-SplashWindowController::~SplashWindowController() = default;
+SplashWindowController::~SplashWindowController()
+{
+    m_windowing.setScreensChangedHandler({});
+}
+
+void SplashWindowController::setDimOtherScreens(std::function<bool()> wanted)
+{
+    m_dimOtherScreens = std::move(wanted);
+}
 
 void SplashWindowController::showSplash(const QString& message,
     const QList<DismissButton>& dismissButtons, MessageBracket bracket, Tone tone,
     std::function<void(qint64)> onDismiss)
 {
-    std::unique_ptr<OverlayWindow> window;
+    std::optional<PreparedSplash> prepared;
     if (m_prepared && m_prepared->message == message)
-        window = std::move(m_prepared->window);
+        prepared = std::exchange(m_prepared, std::nullopt);
     closeImmediately();
-    if (!window)
-        window = createSplashWindow(message, dismissButtons, bracket, tone, std::move(onDismiss));
-    if (window)
-        presentWindow(std::move(window), autoDismissDelay);
+    const auto [top, bottom] = backgroundColors(bracket, tone);
+    OverlayContent content;
+    if (!prepared)
+        content = splashContent(message, dismissButtons, bracket, tone, std::move(onDismiss));
+    presentPanel(std::move(content), std::move(prepared), {top, bottom}, autoDismissDelay);
 }
 
 void SplashWindowController::prepareSplash(const QString& message,
@@ -41,9 +60,13 @@ void SplashWindowController::prepareSplash(const QString& message,
     std::function<void(qint64)> onDismiss)
 {
     m_prepared.reset();
-    if (auto window
-        = createSplashWindow(message, dismissButtons, bracket, tone, std::move(onDismiss)))
-        m_prepared = PreparedSplash {message, std::move(window)};
+    const std::optional<OverlayScreen> screen = chooseMainScreen(
+        m_windowing.screens(), m_windowing.focusedWindowGeometry(), m_windowing.pointerPosition());
+    if (!screen)
+        return;
+    m_prepared = PreparedSplash {message, *screen,
+        m_windowing.createWindow(
+            *screen, splashContent(message, dismissButtons, bracket, tone, std::move(onDismiss)))};
 }
 
 void SplashWindowController::discardPreparedSplash()
@@ -51,18 +74,13 @@ void SplashWindowController::discardPreparedSplash()
     m_prepared.reset();
 }
 
-std::unique_ptr<OverlayWindow> SplashWindowController::createSplashWindow(const QString& message,
+OverlayContent SplashWindowController::splashContent(const QString& message,
     const QList<DismissButton>& dismissButtons, MessageBracket bracket, Tone tone,
     std::function<void(qint64)> onDismiss)
 {
-    const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
-    if (!screen) {
-        qCDebug(lcSplash) << "no screen: the overlay is not shown";
-        return nullptr;
-    }
     // A press that reaches a panel already replaced (a queued click) is not a reply, and a
-    // second press while the panel fades out must not apply its delta again. The window is
-    // the next panel: any other panel shown before it drops it.
+    // second press while the panel fades out must not apply its delta again. The content is
+    // for the next panel: a prepared window is dropped when any other panel comes first.
     const quint64 serial = m_panelSerial + 1;
     auto answered = std::make_shared<bool>(false);
     auto reply = [onDismiss = std::move(onDismiss), self = QPointer(this), serial, answered](
@@ -75,37 +93,41 @@ std::unique_ptr<OverlayWindow> SplashWindowController::createSplashWindow(const 
         if (self)
             self->dismiss();
     };
-    return m_windowing.createWindow(*screen,
-        {splashViewUrl,
-            std::make_unique<SplashModel>(
-                message, dismissButtons, bracket, tone, std::move(reply))});
+    return {splashViewUrl,
+        std::make_unique<SplashModel>(message, dismissButtons, bracket, tone, std::move(reply))};
 }
 
-void SplashWindowController::showContent(OverlayContent content)
+void SplashWindowController::showContent(OverlayContent content, const OverlayBackdrop& backdrop)
 {
     closeImmediately();
-    presentPanel(std::move(content), std::nullopt);
+    presentPanel(std::move(content), std::nullopt, backdrop, std::nullopt);
 }
 
-void SplashWindowController::presentPanel(
-    OverlayContent content, std::optional<std::chrono::milliseconds> autoDismissAfter)
+void SplashWindowController::presentPanel(OverlayContent content,
+    std::optional<PreparedSplash> prepared, const OverlayBackdrop& backdrop,
+    std::optional<std::chrono::milliseconds> autoDismissAfter)
 {
-    const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
+    const QList<OverlayScreen> screens = m_windowing.screens();
+    const std::optional<OverlayScreen> screen = chooseMainScreen(
+        screens, m_windowing.focusedWindowGeometry(), m_windowing.pointerPosition());
     if (!screen) {
         qCDebug(lcSplash) << "no screen: the overlay is not shown";
         return;
     }
-    presentWindow(m_windowing.createWindow(*screen, std::move(content)), autoDismissAfter);
-}
-
-void SplashWindowController::presentWindow(std::unique_ptr<OverlayWindow> window,
-    std::optional<std::chrono::milliseconds> autoDismissAfter)
-{
-    m_window = std::move(window);
+    if (prepared) {
+        m_window = std::move(prepared->window);
+        if (prepared->screen != *screen)
+            m_window->cover(*screen);
+    } else {
+        m_window = m_windowing.createWindow(*screen, std::move(content));
+    }
+    m_screen = *screen;
     ++m_panelSerial;
     m_window->setOpacity(0.0);
     m_window->showWithoutActivating();
     m_window->animateOpacity(1.0, fadeInSeconds, {});
+    if (m_dimOtherScreens && m_dimOtherScreens())
+        m_dimming.start(screens, m_screen.name, backdrop, fadeInSeconds);
     if (autoDismissAfter) {
         m_dismissTimer = m_delayedCall.callAfter(*autoDismissAfter, [self = QPointer(this)] {
             if (self)
@@ -119,17 +141,48 @@ void SplashWindowController::dismiss()
     m_dismissTimer.reset();
     if (!m_window)
         return;
+    m_dimming.fadeOut(fadeOutSeconds);
     m_window->animateOpacity(0.0, fadeOutSeconds, [self = QPointer(this), serial = m_panelSerial] {
+        // Not closeImmediately(): a window prepared for the next wake stays.
         if (self && self->m_window && self->m_panelSerial == serial)
-            self->m_window.reset();
+            self->removePanel();
     });
 }
 
 void SplashWindowController::closeImmediately()
 {
-    m_dismissTimer.reset();
     m_prepared.reset();
+    removePanel();
+}
+
+void SplashWindowController::removePanel()
+{
+    m_dismissTimer.reset();
     m_window.reset();
+    m_dimming.clear();
+}
+
+void SplashWindowController::followScreens()
+{
+    if (!m_window)
+        return;
+    const QList<OverlayScreen> screens = m_windowing.screens();
+    // With no screen at all there is nowhere to go; the panel waits for one to come.
+    if (screens.isEmpty())
+        return;
+    const auto same = std::find_if(screens.begin(), screens.end(),
+        [this](const OverlayScreen& screen) { return screen.name == m_screen.name; });
+    const std::optional<OverlayScreen> target = same != screens.end()
+        ? *same
+        : chooseMainScreen(
+            screens, m_windowing.focusedWindowGeometry(), m_windowing.pointerPosition());
+    if (*target != m_screen) {
+        qCDebug(lcSplash) << "the overlay follows its screen to" << target->name
+                          << target->geometry;
+        m_screen = *target;
+        m_window->cover(m_screen);
+    }
+    m_dimming.follow(screens, m_screen.name);
 }
 
 bool SplashWindowController::isShowing() const
