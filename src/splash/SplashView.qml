@@ -17,9 +17,9 @@ Item {
     readonly property bool onScreen: Window.window !== null && Window.window.visible
     property bool revealStarted: false
 
-    // The raster painter spreads the blend of many spans over a pool of threads: glyphs drawn
-    // at a changing opacity cost a handful of thread wake-ups per run each frame. Drawn once
-    // into a layer at full opacity, each frame of the fades blends one image instead. Qt 6.4's
+    // The raster painter spreads the blend of many spans over a pool of threads: a gradient or
+    // glyphs drawn at a changing opacity cost a handful of thread wake-ups each per frame. Drawn
+    // once into a layer at full opacity, each frame of the fades blends a few images instead. Qt 6.4's
     // software layers draw nothing on a scaled screen, so there the glyphs are drawn directly.
     readonly property bool fadeImages: Screen.devicePixelRatio === 1
 
@@ -51,28 +51,33 @@ Item {
         duration: 1500
     }
 
-    Rectangle {
-        objectName: "background"
+    Item {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: root.model.topColor }
-            GradientStop { position: 1.0; color: root.model.bottomColor }
-        }
-    }
+        layer.enabled: root.fadeImages
 
-    Canvas {
-        width: 800
-        height: 800
-        anchors.centerIn: parent
-        onPaint: {
-            const context = getContext("2d")
-            const centre = width / 2
-            const colour = root.model.glowColor
-            const gradient = context.createRadialGradient(centre, centre, 50, centre, centre, 400)
-            gradient.addColorStop(0, colour)
-            gradient.addColorStop(1, Qt.rgba(colour.r, colour.g, colour.b, 0))
-            context.fillStyle = gradient
-            context.fillRect(0, 0, width, height)
+        Rectangle {
+            objectName: "background"
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: root.model.topColor }
+                GradientStop { position: 1.0; color: root.model.bottomColor }
+            }
+        }
+
+        Canvas {
+            width: 800
+            height: 800
+            anchors.centerIn: parent
+            onPaint: {
+                const context = getContext("2d")
+                const centre = width / 2
+                const colour = root.model.glowColor
+                const gradient = context.createRadialGradient(centre, centre, 50, centre, centre, 400)
+                gradient.addColorStop(0, colour)
+                gradient.addColorStop(1, Qt.rgba(colour.r, colour.g, colour.b, 0))
+                context.fillStyle = gradient
+                context.fillRect(0, 0, width, height)
+            }
         }
     }
 
