@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_StylePlugin)
 
 int main(int argc, char** argv)
 {

@@ -53,9 +53,9 @@ QString MenuBarModel::warmthText() const
     return u"Warmth: " + formattedWarmth(m_warmth.toInteger());
 }
 
-QColor MenuBarModel::warmthColor() const
+QString MenuBarModel::warmthHueName() const
 {
-    return warmthColour(m_warmth.toInteger());
+    return warmthHue(m_warmth.toInteger());
 }
 
 void MenuBarModel::reloadHistory()

@@ -5,7 +5,6 @@
 #include "menubar/HistoryListModel.h"
 #include "menubar/RelationshipStatus.h"
 
-#include <QColor>
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -32,9 +31,9 @@ class MenuBarModel : public QObject
     Q_PROPERTY(QString headerEmoji READ headerEmojiText NOTIFY statusChanged)
     Q_PROPERTY(QString headerText READ headerText NOTIFY statusChanged)
     Q_PROPERTY(QString statusLabel READ statusLabelText NOTIFY statusChanged)
-    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY statusChanged)
+    Q_PROPERTY(QString statusHue READ statusHueName NOTIFY statusChanged)
     Q_PROPERTY(QString warmthText READ warmthText NOTIFY warmthChanged)
-    Q_PROPERTY(QColor warmthColor READ warmthColor NOTIFY warmthChanged)
+    Q_PROPERTY(QString warmthHue READ warmthHueName NOTIFY warmthChanged)
     Q_PROPERTY(HistoryListModel* history READ historyModel CONSTANT)
     Q_PROPERTY(int historyCount READ historyCount NOTIFY historyChanged)
 
@@ -52,9 +51,9 @@ public:
     // The emoji, a space and the name, as the header reads.
     QString headerText() const;
     QString statusLabelText() const { return statusLabel(status()); }
-    QColor statusColor() const { return statusColour(status()); }
+    QString statusHueName() const { return statusHue(status()); }
     QString warmthText() const;
-    QColor warmthColor() const;
+    QString warmthHueName() const;
     HistoryListModel* historyModel() { return &m_rows; }
     int historyCount() const { return int(m_rows.rowCount()); }
     const QList<HistoryEvent>& history() const { return m_rows.events(); }

@@ -68,22 +68,22 @@ QString headerEmoji(RelationshipStatus status)
     return {};
 }
 
-QColor statusColour(RelationshipStatus status)
+QString statusHue(RelationshipStatus status)
 {
     switch (status) {
     case RelationshipStatus::justMet:
-        return SystemColour::purple;
+        return QStringLiteral("purple");
     case RelationshipStatus::inseparable:
-        return SystemColour::pink;
+        return QStringLiteral("pink");
     case RelationshipStatus::goingSteady:
-        return SystemColour::green;
+        return QStringLiteral("green");
     case RelationshipStatus::complicated:
-        return SystemColour::orange;
+        return QStringLiteral("orange");
     case RelationshipStatus::onABreak:
-        return SystemColour::yellow;
+        return QStringLiteral("yellow");
     case RelationshipStatus::seeingOtherPeople:
     case RelationshipStatus::estranged:
-        return SystemColour::red;
+        return QStringLiteral("red");
     }
     return {};
 }
@@ -95,7 +95,7 @@ QString formattedWarmth(qint64 warmth)
     return QString::number(warmth);
 }
 
-QColor warmthColour(qint64 warmth)
+QString warmthHue(qint64 warmth)
 {
-    return warmth < 0 ? SystemColour::blue : SystemColour::orange;
+    return warmth < 0 ? QStringLiteral("blue") : QStringLiteral("orange");
 }

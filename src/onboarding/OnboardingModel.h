@@ -3,6 +3,7 @@
 
 #include "onboarding/OnboardingView.h"
 
+#include <QColor>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -16,13 +17,27 @@ class OnboardingModel : public QObject
     QML_UNCREATABLE("Built by the splash controller")
     // Each entry: {emoji, title, subtitle}.
     Q_PROPERTY(QVariantList pages READ pages CONSTANT)
+    // The neutral splash's background and glow; the current page's dot; the last button.
+    Q_PROPERTY(QColor topColor READ topColor CONSTANT)
+    Q_PROPERTY(QColor bottomColor READ bottomColor CONSTANT)
+    Q_PROPERTY(QColor glowColor READ glowColor CONSTANT)
+    Q_PROPERTY(QColor dotColor READ dotColor CONSTANT)
+    Q_PROPERTY(QColor commitLeadingColor READ commitLeadingColor CONSTANT)
+    Q_PROPERTY(QColor commitTrailingColor READ commitTrailingColor CONSTANT)
     Q_PROPERTY(QString serifFamily READ serifFamily CONSTANT)
     Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
 
 public:
     explicit OnboardingModel(OnboardingView view, QObject* parent = nullptr);
 
+    // Each entry: {emoji, emojiName, title, subtitle}.
     QVariantList pages() const;
+    QColor topColor() const;
+    QColor bottomColor() const;
+    QColor glowColor() const;
+    QColor dotColor() const;
+    QColor commitLeadingColor() const;
+    QColor commitTrailingColor() const;
     QString serifFamily() const;
     QString emojiFamily() const;
 

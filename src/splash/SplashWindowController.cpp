@@ -49,9 +49,13 @@ void SplashWindowController::showSplash(const QString& message,
         if (self)
             self->dismiss();
     };
+    auto withoutReply = [self = QPointer(this), serial] {
+        if (self && self->m_panelSerial == serial)
+            self->dismiss();
+    };
     presentPanel({splashViewUrl,
-                     std::make_unique<SplashModel>(
-                         message, dismissButtons, bracket, tone, std::move(reply))},
+                     std::make_unique<SplashModel>(message, dismissButtons, bracket, tone,
+                         std::move(reply), std::move(withoutReply))},
         autoDismissSeconds);
 }
 

@@ -63,21 +63,21 @@ TEST(RelationshipStatus, EveryStateHasItsLabelEmojiAndColour)
         RelationshipStatus status;
         const char* label;
         const char* emoji;
-        QColor colour;
+        const char* hue;
     };
     const Row rows[] = {
-        {justMet, "Just met", "\U0001FAE3", SystemColour::purple},
-        {inseparable, "Inseparable", "\U0001F495", SystemColour::pink},
-        {goingSteady, "Going steady", "\U0001F60A", SystemColour::green},
-        {complicated, "It's complicated", "\U0001F610", SystemColour::orange},
-        {onABreak, "On a break", "\U0001F61F", SystemColour::yellow},
-        {seeingOtherPeople, "Seeing other people", "\U0001F624", SystemColour::red},
-        {estranged, "Estranged", "\U0001F494", SystemColour::red},
+        {justMet, "Just met", "\U0001FAE3", "purple"},
+        {inseparable, "Inseparable", "\U0001F495", "pink"},
+        {goingSteady, "Going steady", "\U0001F60A", "green"},
+        {complicated, "It's complicated", "\U0001F610", "orange"},
+        {onABreak, "On a break", "\U0001F61F", "yellow"},
+        {seeingOtherPeople, "Seeing other people", "\U0001F624", "red"},
+        {estranged, "Estranged", "\U0001F494", "red"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(statusLabel(row.status), QString::fromUtf8(row.label));
         EXPECT_EQ(headerEmoji(row.status), QString::fromUtf8(row.emoji)) << row.label;
-        EXPECT_EQ(statusColour(row.status), row.colour) << row.label;
+        EXPECT_EQ(statusHue(row.status), QString::fromUtf8(row.hue)) << row.label;
     }
 }
 
@@ -87,20 +87,20 @@ TEST(FormattedWarmth, PositiveGetsAPlusAndNegativeIsBlue)
     {
         qint64 warmth;
         const char* text;
-        QColor colour;
+        const char* hue;
     };
     const Row rows[] = {
-        {0, "0", SystemColour::orange},
-        {1, "+1", SystemColour::orange},
-        {5, "+5", SystemColour::orange},
-        {10, "+10", SystemColour::orange},
-        {-1, "-1", SystemColour::blue},
-        {-3, "-3", SystemColour::blue},
-        {-10, "-10", SystemColour::blue},
+        {0, "0", "orange"},
+        {1, "+1", "orange"},
+        {5, "+5", "orange"},
+        {10, "+10", "orange"},
+        {-1, "-1", "blue"},
+        {-3, "-3", "blue"},
+        {-10, "-10", "blue"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(formattedWarmth(row.warmth), QString::fromUtf8(row.text));
-        EXPECT_EQ(warmthColour(row.warmth), row.colour) << row.text;
+        EXPECT_EQ(warmthHue(row.warmth), QString::fromUtf8(row.hue)) << row.text;
     }
 }
 

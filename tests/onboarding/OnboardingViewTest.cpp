@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_StylePlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -55,8 +56,8 @@ TEST_F(OnboardingViewTest, StepsThroughThreePagesAndCompletesOnlyOnTheLast)
 
     nextPage();
     EXPECT_EQ(currentPage(), 1);
-    EXPECT_EQ(harness.item(u"emoji_0"_s)->opacity(), 0.0);
-    EXPECT_EQ(harness.item(u"emoji_1"_s)->opacity(), 1.0);
+    EXPECT_EQ(harness.item(u"page_0"_s)->opacity(), 0.0);
+    EXPECT_EQ(harness.item(u"page_1"_s)->opacity(), 1.0);
     EXPECT_EQ(text(u"title_1"_s), u"But when you leave?\nOh, I notice."_s);
     EXPECT_EQ(text(u"pageButtonCaption"_s), u"I'm listening..."_s);
     EXPECT_TRUE(colourNear(dot(1), 1.0, 0.4, 0.5));
@@ -69,7 +70,7 @@ TEST_F(OnboardingViewTest, StepsThroughThreePagesAndCompletesOnlyOnTheLast)
     EXPECT_TRUE(text(u"sub_2"_s).contains(u"say.\n\n(You can"_s));
     EXPECT_FALSE(pageButton()->isVisible());
     ASSERT_TRUE(finalButton()->isVisible());
-    EXPECT_EQ(text(u"finalButtonHeart"_s), u"\U0001F495"_s);
+    EXPECT_EQ(text(u"finalButtonEmoji"_s), u"\U0001F495"_s);
     EXPECT_EQ(text(u"finalButtonCaption"_s), u"It's Official"_s);
     EXPECT_EQ(completions, 0);
 

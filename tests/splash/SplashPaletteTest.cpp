@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "splash/SplashPalette.h"
+#include "style/SplashPalette.h"
 
 #include "splash/ViewHarness.h"
 

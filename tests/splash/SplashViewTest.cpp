@@ -8,6 +8,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_StylePlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -126,7 +127,8 @@ TEST(SplashView, ButtonsInOrderReportTheirDeltas)
     for (int i = 0; i < threeReplies.size(); ++i) {
         QQuickItem* button = splash.harness.item(u"replyButton_%1"_s.arg(i));
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(splash.harness.item(u"replyLabel_%1"_s.arg(i))->property("text").toString(),
+        EXPECT_EQ(
+            splash.harness.item(u"replyButton_%1Caption"_s.arg(i))->property("text").toString(),
             threeReplies[i].text);
         const QPointF position = button->mapToScene(QPointF(0, 0));
         EXPECT_GT(position.x(), lastX) << "buttons out of order";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "style/StyleImports.h"
+
 #include <QAnimationDriver>
 #include <QColor>
 #include <QCoreApplication>
@@ -47,6 +49,7 @@ public:
     ViewHarness(const QUrl& source, QObject* model)
     {
         view.setResizeMode(QQuickView::SizeRootObjectToView);
+        addAppQmlImportPath(*view.engine());
         view.setGeometry(0, 0, width, height);
         QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
         view.setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "style/StyleImports.h"
+
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -14,6 +16,7 @@ inline std::unique_ptr<QQuickView> openQmlView(
     const QUrl& source, QObject* model, QQuickView::ResizeMode resizeMode, QSize size = {})
 {
     auto view = std::make_unique<QQuickView>();
+    addAppQmlImportPath(*view->engine());
     view->setResizeMode(resizeMode);
     if (size.isValid())
         view->resize(size);

@@ -74,6 +74,8 @@ public:
         m_view->setFormat(format);
         m_view->setColor(Qt::transparent);
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        // Where the views' shared modules are; Qt looks there by itself only from 6.5 on.
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setGeometry(geometry);
 
         QObject* model = content.model.release();

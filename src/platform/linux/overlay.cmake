@@ -6,7 +6,8 @@ pkg_check_modules(TETHERLING_OVERLAY_XCB REQUIRED IMPORTED_TARGET xcb)
 add_library(tetherling_platform_overlay STATIC
     ../OverlayWindow.h ../OverlayPlatform.h
     QuickOverlayWindowing.h QuickOverlayWindowing.cpp
-    OverlayPlatform.cpp)
+    OverlayPlatform.cpp
+    ../WindowHints.h X11WindowHints.cpp)
 target_link_libraries(tetherling_platform_overlay
     PUBLIC tetherling_seams Qt6::Gui Qt6::Quick
     PRIVATE Qt6::Qml PkgConfig::TETHERLING_OVERLAY_XCB)

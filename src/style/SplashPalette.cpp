@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "splash/SplashPalette.h"
+#include "style/SplashPalette.h"
 
 namespace {
 
@@ -114,4 +114,14 @@ QString splashEmoji(MessageBracket bracket, Tone tone)
         break;
     }
     return QString::fromUtf16(row.neutral);
+}
+
+QColor currentPageDotColor()
+{
+    return accentColor(Tone::warm);
+}
+
+std::array<QColor, 2> commitButtonColors()
+{
+    return {rgb(0.9, 0.2, 0.35), rgb(0.75, 0.15, 0.4)};
 }
