@@ -21,6 +21,7 @@ target_link_libraries(tetherling PRIVATE tetherling_options tetherling_scene tet
     tetherling_platform_overlay
     tetherling_menubarplugin tetherling_settingsviewplugin
     tetherling_splashplugin tetherling_onboardingplugin tetherling_styleplugin
+    tetherling_style tetherling_platform_appearance
     Qt6::QuickControls2)
 target_compile_definitions(tetherling PRIVATE TETHERLING_VERSION="${PROJECT_VERSION}")
 

@@ -11,11 +11,13 @@
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceStore.h"
 #include "onboarding/OnboardingView.h"
+#include "platform/DesktopAnimations.h"
 #include "platform/FrontmostApplication.h"
 #include "platform/LoginItems.h"
 #include "platform/OverlayPlatform.h"
 #include "platform/UpdateChecker.h"
 #include "splash/SplashWindowController.h"
+#include "style/DesktopMotion.h"
 #include "wake/SleepWakeManager.h"
 
 #include <QApplication>
@@ -75,6 +77,11 @@ int main(int argc, char** argv)
     case SingleInstance::Role::alone:
         break;
     }
+
+    // Every view, and the overlay's fades, follow the desktop's animation setting live.
+    const std::unique_ptr<DesktopAnimations> animations = createDesktopAnimations();
+    QObject::connect(animations.get(), &DesktopAnimations::animationsEnabledChanged, &app,
+        [&animations] { DesktopMotion::shared().setReduced(!animations->animationsEnabled()); });
 
     TetherlingApp scene(PreferenceStore::standard(), MessageHistory::shared(), Clock::system(),
         createUpdateChecker());

@@ -3,6 +3,7 @@
 
 #include "onboarding/OnboardingModel.h"
 #include "splash/SplashModel.h"
+#include "style/DesktopMotion.h"
 
 #include <QPointer>
 
@@ -11,6 +12,12 @@ namespace {
 const QUrl splashViewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Splash/SplashView.qml"));
 const QUrl onboardingViewUrl(
     QStringLiteral("qrc:/qt/qml/Tetherling/Onboarding/OnboardingView.qml"));
+
+// With less motion asked for, panels come and go at once.
+double fadeSeconds(double seconds)
+{
+    return DesktopMotion::shared().reduced() ? 0.0 : seconds;
+}
 
 } // namespace
 
@@ -76,7 +83,7 @@ void SplashWindowController::presentPanel(
     ++m_panelSerial;
     m_window->setOpacity(0.0);
     m_window->showWithoutActivating();
-    m_window->animateOpacity(1.0, fadeInSeconds, {});
+    m_window->animateOpacity(1.0, fadeSeconds(fadeInSeconds), {});
     if (autoDismissAfter) {
         m_dismissTimer = m_windowing.startOneShotTimer(*autoDismissAfter, [self = QPointer(this)] {
             if (self)
@@ -90,10 +97,11 @@ void SplashWindowController::dismiss()
     m_dismissTimer.reset();
     if (!m_window)
         return;
-    m_window->animateOpacity(0.0, fadeOutSeconds, [self = QPointer(this), serial = m_panelSerial] {
-        if (self && self->m_window && self->m_panelSerial == serial)
-            self->m_window.reset();
-    });
+    m_window->animateOpacity(
+        0.0, fadeSeconds(fadeOutSeconds), [self = QPointer(this), serial = m_panelSerial] {
+            if (self && self->m_window && self->m_panelSerial == serial)
+                self->m_window.reset();
+        });
 }
 
 void SplashWindowController::closeImmediately()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onboarding/OnboardingModel.h"
 #include "splash/ViewHarness.h"
+#include "style/DesktopMotion.h"
 
 #include <QQmlEngineExtensionPlugin>
 
@@ -116,6 +117,61 @@ TEST_F(OnboardingViewTest, EmojiPulsesAndRestartsFromOneOnEachPage)
     EXPECT_EQ(heartScale(), 1.0);
     harness.animations.advanceBy(1200);
     EXPECT_NEAR(heartScale(), 1.15, 0.01);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OnboardingViewTest, TheOutgoingPageStaysStillWhileItFades)
+{
+    harness.animations.advanceBy(1400);
+    QQuickItem* title = harness.item(u"title_0"_s);
+    ASSERT_NE(title, nullptr);
+    const QPointF before = title->mapToScene(QPointF(0, 0));
+
+    harness.click(pageButton());
+    harness.animations.advanceBy(200); // halfway through the cross-fade
+    EXPECT_GT(harness.item(u"page_0"_s)->opacity(), 0.0);
+    EXPECT_LT(harness.item(u"page_0"_s)->opacity(), 1.0);
+    EXPECT_EQ(title->mapToScene(QPointF(0, 0)), before);
+}
+
+TEST_F(OnboardingViewTest, TabReachesThePageButtonAndReturnPressesIt)
+{
+    harness.view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.view));
+    QTest::keyClick(&harness.view, Qt::Key_Tab);
+    EXPECT_EQ(harness.view.activeFocusItem(), pageButton());
+    QTest::keyClick(&harness.view, Qt::Key_Return);
+    QTest::keyClick(&harness.view, Qt::Key_Space);
+    EXPECT_EQ(currentPage(), 2);
+    EXPECT_EQ(harness.view.activeFocusItem(), finalButton()) << "focus moves to the last button";
+    QTest::keyClick(&harness.view, Qt::Key_Return);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(OnboardingViewTest, LessMotionStopsThePulseAtOnceAndShowsTheText)
+{
+    harness.animations.advanceBy(100);
+    auto* pulse = harness.root()->findChild<QObject*>(u"pulse"_s);
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_TRUE(pulse->property("running").toBool());
+
+    DesktopMotion::shared().setReduced(true);
+    harness.animations.advanceBy(100);
+    const bool runningWhileReduced = pulse->property("running").toBool();
+    const qreal scaleWhileReduced = heartScale();
+    const bool contentWhileReduced = harness.root()->property("showContent").toBool();
+    nextPage();
+    const bool runningAfterPageChange = pulse->property("running").toBool();
+    DesktopMotion::shared().setReduced(false);
+
+    EXPECT_FALSE(runningWhileReduced);
+    EXPECT_EQ(scaleWhileReduced, 1.0);
+    EXPECT_TRUE(contentWhileReduced);
+    EXPECT_FALSE(runningAfterPageChange);
+    EXPECT_TRUE(pulse->property("running").toBool()) << "motion back on: the pulse again";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashModel.h"
 #include "splash/ViewHarness.h"
+#include "style/DesktopMotion.h"
 
 #include <QQmlEngineExtensionPlugin>
 
@@ -24,14 +25,26 @@ struct SplashHarness
     explicit SplashHarness(const QList<DismissButton>& buttons = threeReplies,
         MessageBracket bracket = MessageBracket::gettingNeedy, Tone tone = Tone::warm,
         const QString& message = u"Three hours. I counted."_s)
-        : model(message, buttons, bracket, tone, [this](qint64 delta) { deltas.append(delta); })
+        : model(
+            message, buttons, bracket, tone, [this](qint64 delta) { deltas.append(delta); },
+            [this] { ++dismissals; })
         , harness(splashUrl, &model)
     {
     }
 
     bool flag(const char* name) const { return harness.root()->property(name).toBool(); }
 
+    // Gives the window focus, as a click on it would, and reveals the replies.
+    void focusAndReveal()
+    {
+        harness.view.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&harness.view));
+        harness.animations.advanceBy(2400);
+    }
+    QQuickItem* focused() const { return harness.view.activeFocusItem(); }
+
     QList<qint64> deltas;
+    int dismissals = 0;
     SplashModel model;
     ViewHarness harness;
 };
@@ -113,6 +126,64 @@ TEST(SplashView, RevealsMessageAfterPointThreeAndButtonsAfterOnePointFive)
     EXPECT_TRUE(splash.flag("showButtons"));
     time.advanceBy(850);
     EXPECT_NEAR(row->opacity(), 1.0, 1e-3);
+}
+
+TEST(SplashView, KeysMoveBetweenRepliesPressThemAndEscapeLetsGo)
+{
+    SplashHarness splash;
+    splash.focusAndReveal();
+    QQuickView& view = splash.harness.view;
+
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_EQ(splash.focused(), splash.harness.item(u"replyButton_0"_s));
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_EQ(splash.focused(), splash.harness.item(u"replyButton_1"_s));
+    QTest::keyClick(&view, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(splash.focused(), splash.harness.item(u"replyButton_0"_s));
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::keyClick(&view, Qt::Key_Space);
+    QTest::keyClick(&view, Qt::Key_3);
+    QTest::keyClick(&view, Qt::Key_2);
+    QTest::keyClick(&view, Qt::Key_4); // no fourth reply
+    EXPECT_EQ(splash.deltas, (QList<qint64> {1, 1, -1, 0}));
+    EXPECT_EQ(splash.dismissals, 0);
+
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(splash.dismissals, 1);
+    EXPECT_EQ(splash.deltas.size(), 4) << "Escape is no reply";
+}
+
+TEST(SplashView, NumbersPressNothingBeforeTheRepliesShow)
+{
+    SplashHarness splash;
+    splash.harness.view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&splash.harness.view));
+    QTest::keyClick(&splash.harness.view, Qt::Key_1);
+    EXPECT_TRUE(splash.deltas.isEmpty());
+}
+
+TEST(SplashView, WithLessMotionEverythingIsInPlaceOnTheFirstFrame)
+{
+    DesktopMotion::shared().setReduced(true);
+    SplashHarness splash;
+    splash.harness.animations.advanceBy(16);
+    DesktopMotion::shared().setReduced(false);
+
+    EXPECT_TRUE(splash.flag("showMessage"));
+    EXPECT_TRUE(splash.flag("showButtons"));
+    EXPECT_EQ(splash.harness.item(u"message"_s)->opacity(), 1.0);
+    EXPECT_EQ(splash.harness.item(u"buttonRow"_s)->opacity(), 1.0);
+    EXPECT_EQ(splash.harness.item(u"emoji"_s)->opacity(), 1.0);
+}
+
+TEST(SplashView, AWordLongerThanTheLineBreaksInsideTheScreen)
+{
+    SplashHarness splash(threeReplies, MessageBracket::gettingNeedy, Tone::warm,
+        u"Where"_s + QString(200, u'e') + u"?"_s);
+    QQuickItem* message = splash.harness.item(u"message"_s);
+    ASSERT_NE(message, nullptr);
+    EXPECT_LE(message->property("contentWidth").toReal(), message->width());
+    EXPECT_GT(message->property("lineCount").toInt(), 1);
 }
 
 TEST(SplashView, ButtonsInOrderReportTheirDeltas)

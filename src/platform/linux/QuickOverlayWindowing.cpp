@@ -89,12 +89,17 @@ public:
             qCWarning(lcOverlay) << m_view->errors();
 
         m_fade = new QPropertyAnimation(m_view->contentItem(), "opacity", m_view);
+        m_instantFade = new QTimer(m_view);
+        m_instantFade->setSingleShot(true);
+        m_instantFade->setInterval(0);
     }
 
     ~QuickOverlayWindow() override
     {
         m_fade->disconnect();
         m_fade->stop();
+        m_instantFade->disconnect();
+        m_instantFade->stop();
         m_view->hide();
         // Deleted from the event loop, since this may run inside a handler of the view's own
         // QML (a reply button). Then hand the freed heap back to the system.
@@ -110,6 +115,7 @@ public:
     void setOpacity(double opacity) override
     {
         m_fade->stop();
+        m_instantFade->stop();
         m_view->contentItem()->setOpacity(opacity);
     }
 
@@ -128,6 +134,22 @@ public:
     {
         m_fade->disconnect();
         m_fade->stop();
+        m_instantFade->disconnect();
+        m_instantFade->stop();
+        if (seconds <= 0.0) {
+            // No fade: the new opacity from the next frame on; the completion still runs
+            // after this call returns, as it would after a fade.
+            m_view->contentItem()->setOpacity(target);
+            if (completion) {
+                QObject::connect(m_instantFade, &QTimer::timeout, m_instantFade,
+                    [completion = std::move(completion)] {
+                        const auto run = completion;
+                        run();
+                    });
+                m_instantFade->start();
+            }
+            return;
+        }
         m_fade->setStartValue(m_view->contentItem()->opacity());
         m_fade->setEndValue(target);
         m_fade->setDuration(static_cast<int>(seconds * 1000));
@@ -144,6 +166,8 @@ public:
 private:
     QQuickView* m_view;
     QPropertyAnimation* m_fade;
+    // Stands in for a fade of no length, so its completion still comes after the call.
+    QTimer* m_instantFade;
 };
 
 class QuickOverlayTimer final : public OverlayTimer
