@@ -31,6 +31,8 @@ class MenuBarModel : public QObject
     Q_PROPERTY(QString headerEmoji READ headerEmojiText NOTIFY statusChanged)
     Q_PROPERTY(QString headerText READ headerText NOTIFY statusChanged)
     Q_PROPERTY(QString statusLabel READ statusLabelText NOTIFY statusChanged)
+    // Changes with the status and the master switch.
+    Q_PROPERTY(QString toolTip READ toolTip NOTIFY toolTipChanged)
     Q_PROPERTY(QString statusHue READ statusHueName NOTIFY statusChanged)
     Q_PROPERTY(QString warmthText READ warmthText NOTIFY warmthChanged)
     Q_PROPERTY(QString warmthHue READ warmthHueName NOTIFY warmthChanged)
@@ -51,6 +53,9 @@ public:
     // The emoji, a space and the name, as the header reads.
     QString headerText() const;
     QString statusLabelText() const { return statusLabel(status()); }
+    QString toolTip() const { return trayToolTip(isEnabled(), status()); }
+    // Whether a timer waits for the status to move on by itself (a closed panel included).
+    bool awaitsNextStatus() const { return m_nextStatus.isActive(); }
     QString statusHueName() const { return statusHue(status()); }
     QString warmthText() const;
     QString warmthHueName() const;
@@ -79,6 +84,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void enabledChanged();
     void statusChanged();
+    void toolTipChanged();
     void warmthChanged();
     void historyChanged();
     void settingsRequested();
@@ -92,7 +98,12 @@ private:
     BoundPreference m_enabled;
     BoundPreference m_lastWake;
     BoundPreference m_warmth;
+    void scheduleNextStatus();
+
     HistoryListModel m_rows;
     QTimer m_tick;
+    // Fires once when the status next moves on with time, so the tray's tooltip keeps up
+    // without waking the app more than the five status changes of a week.
+    QTimer m_nextStatus;
     bool m_panelOpen = false;
 };

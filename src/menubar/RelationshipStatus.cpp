@@ -26,6 +26,21 @@ RelationshipStatus currentStatus(double lastWakeTimestamp, double now)
     return statusForElapsed(now - lastWakeTimestamp);
 }
 
+std::optional<double> secondsToNextStatus(double elapsed)
+{
+    // The lower bounds of the states after inseparable, in seconds.
+    for (const double bound : {2 * 3600.0, 8 * 3600.0, 86400.0, 3 * 86400.0, 7 * 86400.0}) {
+        if (elapsed < bound)
+            return bound - elapsed;
+    }
+    return std::nullopt;
+}
+
+QString trayToolTip(bool enabled, RelationshipStatus status)
+{
+    return u"Tetherling: " + (enabled ? statusLabel(status) : QStringLiteral("Off"));
+}
+
 QString statusLabel(RelationshipStatus status)
 {
     switch (status) {

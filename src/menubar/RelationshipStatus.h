@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // How the relationship stands, judged by the time since the last wake that earned a message.
 enum class RelationshipStatus {
     justMet,
@@ -21,6 +23,14 @@ RelationshipStatus statusForElapsed(double elapsed);
 // `justMet` while `lastWakeTimestamp` is not greater than 0 (not-a-number included),
 // otherwise statusForElapsed(now - lastWakeTimestamp).
 RelationshipStatus currentStatus(double lastWakeTimestamp, double now);
+
+// Seconds from `elapsed` until statusForElapsed() gives the next state, or none once the status
+// can no longer change (estranged, or an elapsed that is not a number).
+std::optional<double> secondsToNextStatus(double elapsed);
+
+// What the tray icon's tooltip says: "Tetherling: " and the status label, or "Tetherling: Off"
+// while the master switch is off.
+QString trayToolTip(bool enabled, RelationshipStatus status);
 
 QString statusLabel(RelationshipStatus status);
 QString headerEmoji(RelationshipStatus status);

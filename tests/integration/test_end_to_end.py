@@ -43,8 +43,9 @@ def button_row(screen, background):
     return None, []
 
 
-@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
-class EndToEnd(unittest.TestCase):
+class SessionCase(unittest.TestCase):
+    """A private session with the app in it, and what a user does there."""
+
     def setUp(self):
         self.session = Session(BINARY)
         self.session.start()
@@ -96,7 +97,9 @@ class EndToEnd(unittest.TestCase):
         for key in ("relationshipHistory", "lastWakeTimestamp", "warmthScore"):
             self.assertEqual(after.get(key), before.get(key), key)
 
-    # ----- the user's road -----
+
+@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
+class EndToEnd(SessionCase):
 
     def test_first_start_shows_onboarding_until_completed(self):
         self.session.start_app()
@@ -200,3 +203,45 @@ class EndToEnd(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
+class Accessible(SessionCase):
+    """The tray icon as a desktop sees it, and the overlay from the keyboard."""
+
+    def test_the_tray_icon_is_sent_by_name_and_says_the_status(self):
+        self.session.install_icons()
+        self.session.start_tray_host()
+        self.complete_setup(lastWakeTimestamp=time.time() - THREE_HOURS)
+        self.assertTrue(self.session.tray_item(), "the app registers a tray item")
+        self.assertEqual(str(self.session.tray_property("IconName")),
+                         "org.tetherling.Tetherling-symbolic")
+        self.assertIn("Going steady", str(self.session.tray_property("ToolTip")))
+
+        self.session.update_preferences(tetherlingEnabled=False)
+        self.assertTrue(wait_until(lambda: str(self.session.tray_property("IconName"))
+                                   == "org.tetherling.Tetherling-off-symbolic"),
+                        "switched off, the icon says so")
+        self.assertIn("Tetherling: Off", str(self.session.tray_property("ToolTip")))
+
+    def reply_by_keyboard(self, keys, warmth_after):
+        self.absence(THREE_HOURS)
+        before = self.session.active_window()
+        self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM))
+        self.assertEqual(self.session.active_window(), before, "the overlay took no focus")
+        time.sleep(2.0)  # the replies fade in
+        self.session.click(WIDTH // 2, 40)  # the background: no reply
+        self.assertTrue(wait_until(lambda: self.session.active_window() != before),
+                        "a click gives the overlay the keyboard")
+        for key in keys:
+            self.session.key(key)
+        self.assertTrue(self.wait_for_no_overlay(), f"{keys} close the overlay")
+        self.assertEqual(self.session.preferences().get("warmthScore"), warmth_after)
+        time.sleep(2.5)  # past the merge window of this wake
+
+    def test_the_overlay_answers_the_keyboard_once_clicked(self):
+        self.complete_setup(warmthScore=0)
+        self.session.spawn_window("editor")
+        self.reply_by_keyboard(["Tab", "Return"], 1)     # the first reply: +1
+        self.reply_by_keyboard(["3"], 0)                 # the third reply: -1
+        self.reply_by_keyboard(["Escape"], 0)            # as the timeout: no change

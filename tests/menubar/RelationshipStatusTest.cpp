@@ -105,3 +105,36 @@ TEST(FormattedWarmth, PositiveGetsAPlusAndNegativeIsBlue)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RelationshipStatus, TheNextChangeComesAtEachLowerBound)
+{
+    struct Row
+    {
+        double elapsed;
+        std::optional<double> next;
+    };
+    const Row rows[] = {
+        {0, 7200.0},
+        {-50, 7250.0},
+        {7199, 1.0},
+        {7200, 6 * 3600.0},
+        {86399, 1.0},
+        {86400, 2 * 86400.0},
+        {6 * 86400, 86400.0},
+        {7 * 86400, std::nullopt},
+        {std::nan(""), std::nullopt},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(secondsToNextStatus(row.elapsed), row.next) << row.elapsed;
+}
+
+TEST(RelationshipStatus, TrayToolTipSaysTheStatusOrOff)
+{
+    EXPECT_EQ(trayToolTip(true, RelationshipStatus::goingSteady), u"Tetherling: Going steady");
+    EXPECT_EQ(trayToolTip(true, RelationshipStatus::justMet), u"Tetherling: Just met");
+    EXPECT_EQ(trayToolTip(false, RelationshipStatus::goingSteady), u"Tetherling: Off");
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/QuickOverlayWindowing.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -60,6 +61,42 @@ void setX11Hints(QWindow& window)
     xcb_flush(connection);
 }
 
+// Lets the window take the keyboard once the user clicks it: until then it never takes focus
+// (showing it must not interrupt typing), after that its keys work like any window's.
+class FocusOnClick final : public QObject
+{
+public:
+    explicit FocusOnClick(QWindow& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::MouseButtonPress
+            && m_window.flags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+            m_window.setFlag(Qt::WindowDoesNotAcceptFocus, false);
+            m_window.requestActivate();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWindow& m_window;
+};
+
+// Tells a screen reader that the overlay appeared, as an alert would.
+void announce(QQuickView& view)
+{
+    if (!QAccessible::isActive() || !view.rootObject())
+        return;
+    QAccessibleEvent event(view.rootObject(), QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
 class QuickOverlayWindow final : public OverlayWindow
 {
 public:
@@ -89,6 +126,7 @@ public:
             qCWarning(lcOverlay) << m_view->errors();
 
         m_fade = new QPropertyAnimation(m_view->contentItem(), "opacity", m_view);
+        new FocusOnClick(*m_view);
         m_instantFade = new QTimer(m_view);
         m_instantFade->setSingleShot(true);
         m_instantFade->setInterval(0);
@@ -128,6 +166,7 @@ public:
         } else {
             m_view->showFullScreen();
         }
+        announce(*m_view);
     }
 
     void animateOpacity(double target, double seconds, std::function<void()> completion) override
