@@ -119,6 +119,11 @@ bool MenuBarPanel::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QSize MenuBarPanel::fittedSize(const QSizeF& content, const QSize& available)
+{
+    return QSize(qCeil(content.width()), qCeil(content.height())).boundedTo(available);
+}
+
 void MenuBarPanel::place(const QRect& anchor)
 {
     const QPoint pointer = anchor.isValid() ? anchor.center() : QCursor::pos();
@@ -130,8 +135,8 @@ void MenuBarPanel::place(const QRect& anchor)
     const QRect area = screen->availableGeometry();
     const QRect around = anchor.isValid() ? anchor : QRect(pointer, QSize(1, 1));
     const QQuickItem* content = m_view->rootObject();
-    const QSize size = QSize(qCeil(content->implicitWidth()), qCeil(content->implicitHeight()))
-                           .boundedTo(area.size());
+    const QSize size
+        = fittedSize(QSizeF(content->implicitWidth(), content->implicitHeight()), area.size());
     m_view->resize(size);
 
     int x = around.center().x() - size.width() / 2;

@@ -30,6 +30,10 @@ public:
     void close();
     QQuickView* window() const { return m_view; }
 
+    // The window size for content of `content` size in a work area of `available` size; the
+    // history list gives way when the height is cut.
+    static QSize fittedSize(const QSizeF& content, const QSize& available);
+
 Q_SIGNALS:
     void opened();
     void closed();
