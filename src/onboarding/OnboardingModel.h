@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "onboarding/OnboardingView.h"
+#include "platform/OverlayWindow.h"
 
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 // What OnboardingView.qml presents: the pages and the completion. Owned by the overlay window
 // that shows it.
@@ -14,8 +16,8 @@ class OnboardingModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Built by the splash controller")
-    // Each entry: {emoji, title, subtitle}.
+    QML_UNCREATABLE("Built with onboardingContent()")
+    // Each entry: {emoji, emojiName, title, subtitle}.
     Q_PROPERTY(QVariantList pages READ pages CONSTANT)
     // The neutral splash's background and glow; the current page's dot; the last button.
     Q_PROPERTY(QColor topColor READ topColor CONSTANT)
@@ -28,9 +30,9 @@ class OnboardingModel : public QObject
     Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
 
 public:
-    explicit OnboardingModel(OnboardingView view, QObject* parent = nullptr);
+    // `onComplete` runs on the main thread each time the user confirms on the last page.
+    explicit OnboardingModel(std::function<void()> onComplete, QObject* parent = nullptr);
 
-    // Each entry: {emoji, emojiName, title, subtitle}.
     QVariantList pages() const;
     QColor topColor() const;
     QColor bottomColor() const;
@@ -45,5 +47,8 @@ public:
     Q_INVOKABLE void complete();
 
 private:
-    OnboardingView m_view;
+    std::function<void()> m_onComplete;
 };
+
+// The first-run pages as content for the overlay window, over OnboardingModel.
+OverlayContent onboardingContent(std::function<void()> onComplete);

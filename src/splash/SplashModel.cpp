@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashModel.h"
 
+#include "splash/OverlayFonts.h"
+#include "splash/SplashPalette.h"
 #include "style/EmojiNames.h"
-#include "style/OverlayFonts.h"
-#include "style/SplashPalette.h"
 
 #include <QVariantMap>
 

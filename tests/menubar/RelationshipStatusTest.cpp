@@ -56,7 +56,7 @@ TEST(CurrentStatus, NoReactionYetIsJustMet)
     EXPECT_EQ(currentStatus(1e9 + 3600, 1e9), inseparable);
 }
 
-TEST(RelationshipStatus, EveryStateHasItsLabelEmojiAndColour)
+TEST(RelationshipStatus, EveryStateHasItsLabelEmojiAndColor)
 {
     struct Row
     {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "style/SplashPalette.h"
+#include "splash/SplashPalette.h"
 
 namespace {
 
