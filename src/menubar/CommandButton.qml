@@ -29,7 +29,7 @@ AbstractButton {
             visible: control.symbol !== ""
             name: control.symbol || "gear"
             colour: control.textColor
-            size: label.implicitHeight * 0.8
+            size: Math.round(label.implicitHeight * 0.75)
         }
         Label {
             id: label

@@ -118,6 +118,7 @@ FocusScope {
                 anchors.fill: parent
                 opacity: current ? 1 : 0
                 visible: opacity > 0
+                Accessible.ignored: !current
                 Behavior on opacity { EaseInOut { span: 400 } }
 
                 Column {

@@ -170,6 +170,24 @@ class Session:
         mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost", "s", "", "")
         self.bus, self.watcher_mock = bus, mock
 
+    def start_accessibility(self):
+        """An AT-SPI accessibility bus for this session, and the app exposing itself on it."""
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        wait_until(lambda: bus.name_has_owner("org.a11y.Bus"))
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+    def accessible_objects(self):
+        """(role, name) of every object the app shows a screen reader."""
+        result = subprocess.run(["/usr/bin/python3", str(Path(__file__).with_name("atspi_tree.py")),
+                                 "dump"], env=self.env, capture_output=True, text=True, timeout=60)
+        return [tuple(line.split("\t", 1)) for line in result.stdout.splitlines() if "\t" in line]
+
+    def press_accessible(self, name):
+        result = subprocess.run(["/usr/bin/python3", str(Path(__file__).with_name("atspi_tree.py")),
+                                 "press", name], env=self.env, capture_output=True, timeout=60)
+        return result.returncode == 0
+
     def install_icons(self):
         """The app's icons in a data folder of this session, as `make install` puts them."""
         source = Path(__file__).resolve().parents[2] / "data" / "icons" / "hicolor"

@@ -245,3 +245,51 @@ class Accessible(SessionCase):
         self.reply_by_keyboard(["Tab", "Return"], 1)     # the first reply: +1
         self.reply_by_keyboard(["3"], 0)                 # the third reply: -1
         self.reply_by_keyboard(["Escape"], 0)            # as the timeout: no change
+
+    def test_a_screen_reader_reads_every_surface_and_presses_its_buttons(self):
+        session = self.session
+        session.start_accessibility()
+        session.start_tray_host()
+        session.start_app()
+
+        def shows(role, name):
+            return wait_until(lambda: (role, name) in session.accessible_objects(), timeout=10)
+
+        self.assertTrue(shows("heading", "So... we need to talk."), session.accessible_objects())
+        self.assertTrue(shows("image", "heart with arrow"))
+        self.assertTrue(shows("push button", "Go on..."))
+        self.assertTrue(session.press_accessible("Go on..."))
+        self.assertTrue(shows("push button", "I'm listening..."), "the button turns the page")
+        self.assertTrue(session.press_accessible("I'm listening..."))
+        self.assertTrue(shows("push button", "It's Official"))
+        self.assertTrue(session.press_accessible("It's Official"))
+        self.assertTrue(wait_until(lambda: session.preferences().get("onboardingCompleted")))
+        self.assertTrue(self.wait_for_no_overlay())
+
+        session.update_preferences(warmthScore=0)
+        time.sleep(0.5)
+        self.absence(THREE_HOURS)
+        self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM))
+        message = wait_until(lambda: session.history() and session.history()[0]["message"])
+        self.assertTrue(shows("label", " ".join(message.split())), session.accessible_objects())
+        self.assertTrue(shows("alert", " ".join(message.split())), "the overlay is an alert")
+        objects = session.accessible_objects()
+        replies = [name for role, name in objects if role == "push button"]
+        self.assertEqual(len(replies), 3, objects)
+        images = [name for role, name in objects if role == "image"]
+        self.assertTrue(images and all(name.isascii() and name for name in images), images)
+        self.assertTrue(session.press_accessible(replies[0]))
+        self.assertTrue(wait_until(lambda: session.preferences().get("warmthScore") == 1))
+        self.assertTrue(self.wait_for_no_overlay())
+
+        session.move_pointer(WIDTH - 40, 10)
+        self.assertTrue(session.activate_tray_icon())
+        for name in ("Settings", "Updates", "Quit"):
+            self.assertTrue(shows("push button", name), session.accessible_objects())
+        self.assertIn("Enable Tetherling", [name for _, name in session.accessible_objects()])
+        session.key("Escape")
+
+        session.run_second_instance()
+        for name in ("Check for Updates", "Quit Tetherling"):
+            self.assertTrue(shows("push button", name), session.accessible_objects())
+        self.assertTrue(shows("slider", "Grace period"), session.accessible_objects())
