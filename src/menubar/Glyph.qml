@@ -29,7 +29,8 @@ Image {
     source: "data:image/svg+xml;utf8," + encodeURIComponent(
                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' width='24' height='24'"
                 + " opacity='" + colour.a + "'>" + shapes[name].replace(/COLOUR/g, hex(colour)) + "</svg>")
-    sourceSize: Qt.size(Math.ceil(size * 2), Math.ceil(size * 2))
+    sourceSize.width: Math.ceil(size * 2)
+    sourceSize.height: Math.ceil(size * 2)
     width: size
     height: size
     Accessible.ignored: true

@@ -27,7 +27,7 @@ Pane {
     component Divider: Rectangle {
         Layout.fillWidth: true
         implicitHeight: 1
-        color: Theme.hairline(root.palette.windowText, 0.15)
+        color: Theme.hairline(palette.windowText, 0.15)
     }
 
     ColumnLayout {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -69,14 +70,13 @@ Page {
         id: link
         hoverEnabled: true
         focusPolicy: Qt.StrongFocus
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
+        implicitWidth: contentItem.implicitWidth
+        implicitHeight: contentItem.implicitHeight
         Accessible.role: Accessible.Link
         Accessible.name: text
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         contentItem: Label {
-            id: label
             text: link.text
             color: Theme.link
             font.underline: link.hovered || link.activeFocus

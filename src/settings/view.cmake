@@ -13,9 +13,10 @@ qt_add_qml_module(tetherling_settingsview
     URI Tetherling.Settings
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
+    DEPENDENCIES QtQuick Tetherling.Style
+    IMPORT_PATH ${TETHERLING_STYLE_IMPORT_PATH}
     OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/Tetherling/Settings
     QML_FILES SettingsView.qml
-    DEPENDENCIES Tetherling.Style
     SOURCES
         SettingsModel.h SettingsModel.cpp
         SettingsWindow.h SettingsWindow.cpp)
