@@ -29,7 +29,7 @@ AbstractButton {
             visible: control.symbol !== ""
             name: control.symbol || "gear"
             colour: control.textColor
-            size: Math.round(label.implicitHeight * 0.75)
+            size: Math.round(label.fontInfo.pixelSize * 1.15)
         }
         Label {
             id: label
