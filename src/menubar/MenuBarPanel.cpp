@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menubar/MenuBarPanel.h"
 
+#include "menubar/MenuBarLog.h"
 #include "menubar/MenuBarModel.h"
 #include "platform/WindowHints.h"
 #include "style/StyleImports.h"
@@ -8,14 +9,11 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QtMath>
-
-Q_LOGGING_CATEGORY(lcPanel, "tetherling.menubar", QtWarningMsg)
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsWindow.h"
 
+#include "settings/SettingsLog.h"
 #include "settings/SettingsModel.h"
 #include "style/StyleImports.h"
 
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -14,8 +14,6 @@
 
 #include <algorithm>
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcSettings, "tetherling.settings", QtWarningMsg)
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onboarding/OnboardingModel.h"
-#include "splash/ViewHarness.h"
 #include "style/DesktopMotion.h"
+#include "support/QmlView.h"
 
 #include <QQmlEngineExtensionPlugin>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/PortalDesktopAnimations.h"
 
-#include "PrivateSessionBuses.h"
 #include "support/Eventually.h"
+#include "support/PrivateSessionBuses.h"
 
 #include <QDBusVariant>
 #include <QSignalSpy>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panel and the settings window as people with larger fonts, a dark palette or a scaled
 // screen see them: laid out from the item geometry, read from the colours the views use.
+#include "fakes/FakeClock.h"
+#include "fakes/FakeLoginItems.h"
+#include "fakes/FakeRandomSource.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "memory/MessageHistory.h"
 #include "menubar/MenuBarModel.h"
 #include "menubar/MenuBarPanel.h"
 #include "settings/LoginItemManager.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindow.h"
-#include "support/FakeClock.h"
-#include "support/FakeLoginItems.h"
-#include "support/FakeRandomSource.h"
-#include "support/InMemoryPreferenceStore.h"
 #include "support/QmlView.h"
 
 #include <QFont>

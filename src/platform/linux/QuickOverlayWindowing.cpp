@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/QuickOverlayWindowing.h"
 
+#include "platform/linux/LinuxLog.h"
+
 #include <QAccessible>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QQmlEngine>
@@ -15,8 +16,6 @@
 
 #include <malloc.h>
 #include <xcb/xcb.h>
-
-Q_LOGGING_CATEGORY(lcOverlay, "tetherling.overlay", QtWarningMsg)
 
 namespace {
 
