@@ -30,6 +30,8 @@ AbstractButton {
             name: control.symbol || "gear"
             colour: control.textColor
             size: Math.round(label.fontInfo.pixelSize * 1.15)
+            Layout.preferredWidth: size
+            Layout.preferredHeight: size
         }
         Label {
             id: label

@@ -31,6 +31,8 @@ Image {
                 + " opacity='" + colour.a + "'>" + shapes[name].replace(/COLOUR/g, hex(colour)) + "</svg>")
     sourceSize.width: Math.ceil(size * 2)
     sourceSize.height: Math.ceil(size * 2)
+    // Drawn at twice its size for sharpness; a layout holding it gives it `size` (see
+    // CommandButton).
     width: size
     height: size
     Accessible.ignored: true
