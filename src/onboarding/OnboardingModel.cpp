@@ -31,12 +31,12 @@ QVariantList OnboardingModel::pages() const
     return list;
 }
 
-QColor OnboardingModel::topColor() const
+QColor OnboardingModel::topColor()
 {
     return backgroundColors(MessageBracket::timeTravel, Tone::neutral)[0];
 }
 
-QColor OnboardingModel::bottomColor() const
+QColor OnboardingModel::bottomColor()
 {
     return backgroundColors(MessageBracket::timeTravel, Tone::neutral)[1];
 }

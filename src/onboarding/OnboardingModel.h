@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/OverlayWindow.h"
+#include "splash/OverlayBackdrop.h"
 
 #include <QColor>
 #include <QObject>
@@ -34,8 +35,9 @@ public:
     explicit OnboardingModel(std::function<void()> onComplete, QObject* parent = nullptr);
 
     QVariantList pages() const;
-    QColor topColor() const;
-    QColor bottomColor() const;
+    // The background gradient, top to bottom: the neutral splash's.
+    static QColor topColor();
+    static QColor bottomColor();
     QColor glowColor() const;
     QColor dotColor() const;
     QColor commitLeadingColor() const;
@@ -52,3 +54,8 @@ private:
 
 // The first-run pages as content for the overlay window, over OnboardingModel.
 OverlayContent onboardingContent(std::function<void()> onComplete);
+// Their background, for the screens dimmed beside them.
+inline OverlayBackdrop onboardingBackdrop()
+{
+    return {OnboardingModel::topColor(), OnboardingModel::bottomColor()};
+}

@@ -128,6 +128,15 @@ Page {
                     onFlipped: on => root.model.launchAtLogin = on
                     Mark { control: loginSwitch }
                 }
+                Switch {
+                    objectName: "dimOtherScreensSwitch"
+                    text: "Dim the other screens"
+                    checked: root.model.dimOtherScreens
+                    onToggled: {
+                        root.model.dimOtherScreens = checked
+                        checked = Qt.binding(() => root.model.dimOtherScreens)
+                    }
+                }
             }
 
             Section {
