@@ -76,7 +76,8 @@ void AppcastUpdateChecker::checkForUpdates()
     request.setAttribute(
         QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setMaximumRedirectsAllowed(maxRedirects);
+    // We count redirects ourselves, so a loop gets its own message.
+    request.setMaximumRedirectsAllowed(maxRedirects + 1);
     if (!m_extraCertificates.isEmpty()) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(m_extraCertificates);
@@ -84,11 +85,15 @@ void AppcastUpdateChecker::checkForUpdates()
     }
 
     m_abort = Abort::none;
+    m_redirects = 0;
     QNetworkReply* reply = m_network.get(request);
     m_reply = reply;
     m_deadline.start(m_deadlineMilliseconds);
     connect(reply, &QNetworkReply::redirected, reply, [this, reply](const QUrl& target) {
-        if (isAllowedAddress(target)) {
+        if (++m_redirects > maxRedirects) {
+            m_abort = Abort::tooManyRedirects;
+            reply->abort();
+        } else if (isAllowedAddress(target)) {
             Q_EMIT reply->redirectAllowed();
         } else {
             m_abort = Abort::insecureRedirect;
@@ -112,6 +117,8 @@ UpdateCheckResult AppcastUpdateChecker::failureOf(QNetworkReply* reply) const
     case Abort::insecureRedirect:
         return failure(
             QStringLiteral("The update server redirected to an address that is not secure."));
+    case Abort::tooManyRedirects:
+        return failure(QStringLiteral("The update server redirected too many times."));
     case Abort::deadline:
         return failure(QStringLiteral("The update server did not answer within %1 seconds.")
                            .arg(m_deadlineMilliseconds / 1000.0));
@@ -140,8 +147,14 @@ UpdateCheckResult AppcastUpdateChecker::failureOf(QNetworkReply* reply) const
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Below 200 come the errors of the connection itself; an HTTP status may linger there
     // from a redirect that was answered before the connection failed.
-    if (status == 0 || reply->error() < QNetworkReply::ContentAccessDenied)
+    if (status == 0
+        || (reply->error() != QNetworkReply::NoError
+            && reply->error() < QNetworkReply::ContentAccessDenied))
         return failure(QStringLiteral("Could not reach the update server: %1.").arg(detail));
+    // Qt ends some redirect loops with the last redirect's answer (or an interim one) as if
+    // it were final.
+    if (m_redirects > 0 && (status < 200 || (status >= 300 && status < 400)))
+        return failure(QStringLiteral("The update server redirected without reaching a feed."));
     const QString reason = displayableFeedText(
         reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), 60);
     return failure(QStringLiteral("The update server answered %1 %2.").arg(status).arg(reason));

@@ -40,7 +40,7 @@ public:
 
 private:
     // Why we ended a reply ourselves.
-    enum class Abort { none, tooLarge, insecureRedirect, deadline };
+    enum class Abort { none, tooLarge, insecureRedirect, tooManyRedirects, deadline };
 
     void finish(QNetworkReply* reply);
     void report(const UpdateCheckResult& result);
@@ -50,6 +50,7 @@ private:
     int m_deadlineMilliseconds;
     QList<QSslCertificate> m_extraCertificates;
     Abort m_abort = Abort::none;
+    int m_redirects = 0;
     QTimer m_deadline;
     QString m_currentVersion;
     QNetworkAccessManager m_network;
