@@ -57,8 +57,8 @@ public:
     QString saveError() const { return m_saveError; }
 
 protected:
-    QJsonValue storedValue(const QString& key) const override;
-    bool store(const QString& key, const QJsonValue& value) override;
+    QJsonValue rawValue(const QString& key) const override;
+    bool writeRaw(const QString& key, const QJsonValue& value) override;
 
 private:
     struct FileState;

@@ -86,10 +86,10 @@ protected:
 
     static void expectFilled(const PreferenceStore& store, const char* when)
     {
-        EXPECT_TRUE(store.boolForKey(u"onboardingCompleted"_s)) << when;
-        EXPECT_EQ(store.integerForKey(u"warmthScore"_s), 7) << when;
-        EXPECT_EQ(store.integerForKey(u"gracePeriodMinutes"_s), 12) << when;
-        EXPECT_EQ(store.stringArrayForKey(u"seenMessages_gettingNeedy"_s),
+        EXPECT_TRUE(store.boolValue(u"onboardingCompleted"_s)) << when;
+        EXPECT_EQ(store.integerValue(u"warmthScore"_s), 7) << when;
+        EXPECT_EQ(store.integerValue(u"gracePeriodMinutes"_s), 12) << when;
+        EXPECT_EQ(store.stringArrayValue(u"seenMessages_gettingNeedy"_s),
             (QStringList {u"one"_s, u"two"_s}))
             << when;
     }
@@ -114,8 +114,8 @@ TEST_F(PreferenceFileSafety, AFailedWriteLeavesTheFileAndTheValuesAndIsRetriedAt
     EXPECT_EQ(contentsOf(path()), before);
     // Whatever the watcher reports meanwhile, memory keeps what the app set.
     eventually([] { return false; }, 200);
-    EXPECT_EQ(store->integerForKey(u"warmthScore"_s), 8);
-    EXPECT_EQ(store->integerForKey(u"round"_s), 1);
+    EXPECT_EQ(store->integerValue(u"warmthScore"_s), 8);
+    EXPECT_EQ(store->integerValue(u"round"_s), 1);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList {u"preferences.json"_s});
 
     fullDisk->full = false;
@@ -153,7 +153,7 @@ TEST_F(PreferenceFileSafety, ARealFullFileSystemLosesNothing)
     store->setInteger(u"warmthScore"_s, 9);
     EXPECT_FALSE(store->canSave());
     EXPECT_EQ(contentsOf(preferences), before);
-    EXPECT_EQ(store->integerForKey(u"warmthScore"_s), 9);
+    EXPECT_EQ(store->integerValue(u"warmthScore"_s), 9);
 
     ASSERT_TRUE(QFile::remove(mountPoint + u"/filler"_s));
     store->setInteger(u"round"_s, 2);
@@ -181,7 +181,7 @@ TEST_F(PreferenceFileSafety, AnUnreadableOutsideWriteKeepsTheValuesAndEveryEarli
 
     // Mended by hand, the file is read again.
     writeInPlace(path(), R"({"warmthScore": -4})");
-    ASSERT_TRUE(eventually([&] { return store->integerForKey(u"warmthScore"_s) == -4; }));
+    ASSERT_TRUE(eventually([&] { return store->integerValue(u"warmthScore"_s) == -4; }));
 }
 
 TEST_F(PreferenceFileSafety, AnInPlaceEditRacingOurWritesNeverEmptiesTheValues)
@@ -211,7 +211,7 @@ TEST_F(PreferenceFileSafety, AnInPlaceEditRacingOurWritesNeverEmptiesTheValues)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     editor.join();
-    const qint64 lastRound = store->integerForKey(u"round"_s);
+    const qint64 lastRound = store->integerValue(u"round"_s);
 
     // Once things settle the file is complete again, whoever won the last round.
     ASSERT_TRUE(eventually(
@@ -221,7 +221,7 @@ TEST_F(PreferenceFileSafety, AnInPlaceEditRacingOurWritesNeverEmptiesTheValues)
         },
         10'000));
     expectFilled(*store, "after the race");
-    EXPECT_EQ(store->integerForKey(u"round"_s), lastRound);
+    EXPECT_EQ(store->integerValue(u"round"_s), lastRound);
 }
 
 TEST_F(PreferenceFileSafety, FollowsTheFolderByPathWhenItIsSwappedOrRecreated)
@@ -236,7 +236,7 @@ TEST_F(PreferenceFileSafety, FollowsTheFolderByPathWhenItIsSwappedOrRecreated)
         restored + u"/preferences.json"_s, R"({"warmthScore": -9, "onboardingCompleted": true})");
     ASSERT_TRUE(QDir().rename(folder(), m_dir.filePath(u"old"_s)));
     ASSERT_TRUE(QDir().rename(restored, folder()));
-    ASSERT_TRUE(eventually([&] { return store->integerForKey(u"warmthScore"_s) == -9; }));
+    ASSERT_TRUE(eventually([&] { return store->integerValue(u"warmthScore"_s) == -9; }));
     store->setInteger(u"round"_s, 5);
     EXPECT_EQ(fileObject().value(u"warmthScore"_s).toInteger(), -9) << "the restored file stays";
 
@@ -244,10 +244,10 @@ TEST_F(PreferenceFileSafety, FollowsTheFolderByPathWhenItIsSwappedOrRecreated)
     ASSERT_TRUE(QDir(folder()).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(folder()));
     writeInPlace(path(), R"({"warmthScore": 4})");
-    ASSERT_TRUE(eventually([&] { return store->integerForKey(u"warmthScore"_s) == 4; }));
+    ASSERT_TRUE(eventually([&] { return store->integerValue(u"warmthScore"_s) == 4; }));
     // And edits inside the new folder keep being seen.
     writeInPlace(path(), R"({"warmthScore": 5})");
-    ASSERT_TRUE(eventually([&] { return store->integerForKey(u"warmthScore"_s) == 5; }));
+    ASSERT_TRUE(eventually([&] { return store->integerValue(u"warmthScore"_s) == 5; }));
 }
 
 TEST_F(PreferenceFileSafety, OpensOnlyARegularFileUnderTheLimitAndNeverWritesThroughALink)
@@ -277,7 +277,7 @@ TEST_F(PreferenceFileSafety, OpensOnlyARegularFileUnderTheLimitAndNeverWritesThr
         ASSERT_TRUE(QDir().mkpath(folder()));
         row.make(path());
         auto store = open();
-        EXPECT_FALSE(store->objectForKey(u"warmthScore"_s).has_value()) << row.name;
+        EXPECT_FALSE(store->value(u"warmthScore"_s).has_value()) << row.name;
         store->setInteger(u"warmthScore"_s, 2);
         EXPECT_TRUE(store->canSave()) << row.name;
         EXPECT_EQ(fileObject().value(u"warmthScore"_s).toInteger(), 2) << row.name;
@@ -293,7 +293,7 @@ TEST_F(PreferenceFileSafety, OpensOnlyARegularFileUnderTheLimitAndNeverWritesThr
     writeInPlace(target, R"({"warmthScore": 6})");
     ASSERT_TRUE(QFile::link(target, path()));
     auto store = open();
-    EXPECT_EQ(store->integerForKey(u"warmthScore"_s), 6);
+    EXPECT_EQ(store->integerValue(u"warmthScore"_s), 6);
     store->setInteger(u"warmthScore"_s, 3);
     EXPECT_FALSE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(fileObject().value(u"warmthScore"_s).toInteger(), 3);
@@ -328,7 +328,7 @@ TEST_F(PreferenceFileSafety, AReadOnlyOrForeignFileIsKeptAndTheFailureReported)
     store->setInteger(u"warmthScore"_s, 1);
     EXPECT_FALSE(store->canSave());
     EXPECT_EQ(contentsOf(path()), before);
-    EXPECT_EQ(store->integerForKey(u"warmthScore"_s), 1);
+    EXPECT_EQ(store->integerValue(u"warmthScore"_s), 1);
     EXPECT_EQ(modeOf(path()), 0400u);
 
     ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0600), 0);
@@ -351,7 +351,7 @@ TEST_F(PreferenceFileSafety, LeftoversOfAKilledWriteAreRemovedAtStart)
     files.sort();
     EXPECT_EQ(files,
         (QStringList {u"notes.txt"_s, u"preferences.json"_s, u"preferences.json.corrupt"_s}));
-    EXPECT_EQ(store->integerForKey(u"warmthScore"_s), 2);
+    EXPECT_EQ(store->integerValue(u"warmthScore"_s), 2);
 }
 
 } // namespace
