@@ -58,6 +58,16 @@ Pane {
         }
 
         Label {
+            objectName: "cannotSaveLine"
+            visible: !root.model.canSave
+            text: "Tetherling can't save its settings"
+            font: TextStyle.caption
+            color: TextStyle.secondary(palette.windowText)
+            Layout.leftMargin: TextStyle.horizontalPadding
+            Layout.rightMargin: TextStyle.horizontalPadding
+        }
+
+        Label {
             objectName: "pausedLine"
             visible: !root.model.enabled
             text: "Paused. I'll pretend I'm fine. 🥲"

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <utility>
+
 // A PreferenceStore that keeps its values in memory, with the same conversions as the file.
 // `reads` records every key read, so a test can tell what a rule looked at.
 class InMemoryPreferenceStore final : public PreferenceStore
@@ -17,10 +19,19 @@ public:
 
     mutable QStringList reads;
 
+    bool canSave() const override { return m_canSave; }
+    // As a file store whose writes start or stop failing.
+    void setCanSave(bool canSave)
+    {
+        if (std::exchange(m_canSave, canSave) != canSave)
+            Q_EMIT canSaveChanged();
+    }
+
 protected:
     QJsonValue rawValue(const QString& key) const override;
     bool writeRaw(const QString& key, const QJsonValue& value) override;
 
 private:
     QJsonObject m_values;
+    bool m_canSave = true;
 };
