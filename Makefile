@@ -3,13 +3,15 @@
 #   make test   install what the tests need, build, run every test
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DTETHERLING_WERROR=ON
 endif
 
-.PHONY: run test build deps test-deps sanitize format-check bench demo figures install clean
+.PHONY: run test build deps test-deps sanitize fuzz format-check bench demo figures install clean
 
 run: deps build
 	$(BUILD)/src/app/tetherling
@@ -35,6 +37,14 @@ sanitize: test-deps
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The decoders of outside input under libFuzzer (clang 14), FUZZ_SECONDS each, side by side.
+fuzz: test-deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	    -DTETHERLING_FUZZ=ON -DTETHERLING_BUILD_TESTS=OFF -DTETHERLING_BUILD_BENCHMARKS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) \
+	    --target tetherling_fuzz_preferences tetherling_fuzz_history tetherling_fuzz_appcast
+	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
@@ -55,4 +65,4 @@ install:
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
