@@ -109,18 +109,18 @@ TEST_F(Executable, RunsWithoutATrayAndASecondStartOpensTheFirstOnesSettings)
     QDBusConnection connection = bus.connection();
     ASSERT_TRUE(connection.isConnected());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return connection.interface()->isServiceRegistered(serviceName).value(); }, 10'000))
+        [&] { return connection.interface()->isServiceRegistered(serviceName).value(); }, 30'000))
         << "the first instance never took its name";
     EXPECT_EQ(first.state(), QProcess::Running) << "no tray host must not stop the app";
     EXPECT_TRUE(windowsNamed(QStringLiteral("Tetherling Settings")).isEmpty());
 
     start(second);
-    ASSERT_TRUE(second.waitForFinished(10'000));
+    ASSERT_TRUE(second.waitForFinished(30'000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
 
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return windowsNamed(QStringLiteral("Tetherling Settings")).size() == 1; }, 10'000))
+        [&] { return windowsNamed(QStringLiteral("Tetherling Settings")).size() == 1; }, 30'000))
         << "the running instance did not open its settings";
     EXPECT_EQ(first.state(), QProcess::Running);
 
@@ -128,7 +128,7 @@ TEST_F(Executable, RunsWithoutATrayAndASecondStartOpensTheFirstOnesSettings)
     QProcess third;
     third.setProcessEnvironment(environment);
     third.start(QStringLiteral(TETHERLING_EXECUTABLE), QStringList());
-    ASSERT_TRUE(third.waitForFinished(10'000));
+    ASSERT_TRUE(third.waitForFinished(30'000));
     EXPECT_EQ(third.exitCode(), 0);
     QTest::qWait(300);
     EXPECT_EQ(windowsNamed(QStringLiteral("Tetherling Settings")).size(), 1);

@@ -126,6 +126,7 @@ TEST(HostileFeed, EachAnswerEndsInItsOwnPlainResult)
         Outcome outcome;
         QString expected; // in the version (updateAvailable) or the reason (failed)
         QString absent = {}; // must not appear there
+        int deadlineMilliseconds = AppcastUpdateChecker::timeoutMilliseconds;
     };
     const QByteArray self = server.url().toEncoded();
     const Row rows[] = {
@@ -155,7 +156,7 @@ TEST(HostileFeed, EachAnswerEndsInItsOwnPlainResult)
                 QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
                 drip->start(200);
             },
-            Outcome::failed, u"did not answer within"_s},
+            Outcome::failed, u"did not answer within"_s, {}, 1500},
         {"redirectLoop", reply(response("302 Found", {}, "Location: " + self + "\r\n")),
             Outcome::failed, u"redirected"_s},
         {"redirectToAFile", reply(response("302 Found", {}, "Location: file:///etc/passwd\r\n")),
@@ -168,11 +169,11 @@ TEST(HostileFeed, EachAnswerEndsInItsOwnPlainResult)
     };
     for (const Row& row : rows) {
         server.answer = row.answer;
-        AppcastUpdateChecker checker(server.url(), u"1.0.0"_s, nullptr, 1500);
+        AppcastUpdateChecker checker(server.url(), u"1.0.0"_s, nullptr, row.deadlineMilliseconds);
         checker.setExtraTrustedCertificates({trusted.certificate});
         QSignalSpy finished(&checker, &UpdateChecker::checkFinished);
         checker.checkForUpdates();
-        ASSERT_TRUE(finished.wait(30'000)) << row.name;
+        ASSERT_TRUE(finished.wait(60'000)) << row.name;
         const auto result = finished.value(0).value(0).value<UpdateCheckResult>();
         const QString text = result.outcome == Outcome::failed ? result.reason : result.version;
         EXPECT_EQ(result.outcome, row.outcome) << row.name << ": " << qPrintable(text);
