@@ -1,24 +1,118 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program entry: one instance per session, the scene, the delegate, the event loop.
-#include "app/AppDelegate.h"
+// The composition root: every process-wide instance with its standard collaborators is made
+// here and nowhere else, and main() wires them: one instance per session, the scene, the wake
+// reaction, the launch, the event loop. The libraries only declare the shared()/standard()
+// accessors; tests build their own instances over fakes.
+#include "app/LaunchSequence.h"
 #include "app/SingleInstance.h"
+#include "app/SplashPresenter.h"
 #include "app/TetherlingApp.h"
+#include "app/WakeReaction.h"
 #include "memory/Clock.h"
+#include "memory/DelayedCall.h"
+#include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
-#include "memory/PreferenceStore.h"
+#include "memory/RandomSource.h"
+#include "memory/TimestampStore.h"
+#include "onboarding/OnboardingModel.h"
+#include "platform/FrontmostApplication.h"
+#include "platform/LoginItems.h"
 #include "platform/OverlayPlatform.h"
+#include "platform/OverlayWindow.h"
+#include "platform/SessionEvents.h"
 #include "platform/UpdateChecker.h"
+#include "splash/SplashWindowController.h"
 #include "wake/SleepWakeManager.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
+#include <QStandardPaths>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
+
+// --- The process's shared instances, each created on first use --------------------------------
+
+PreferenceStore& PreferenceStore::standard()
+{
+    // GenericConfigLocation honours $XDG_CONFIG_HOME and falls back to ~/.config.
+    static JsonFilePreferenceStore store(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("tetherling")));
+    return store;
+}
+
+MessageHistory& MessageHistory::shared()
+{
+    static MessageHistory history(
+        PreferenceStore::standard(), Clock::system(), RandomSource::system());
+    return history;
+}
+
+TimestampStore& TimestampStore::shared()
+{
+    static TimestampStore store(PreferenceStore::standard(), Clock::system());
+    return store;
+}
+
+SleepWakeManager& SleepWakeManager::shared()
+{
+    // Never destroyed: its D-Bus and X11 connections must not be torn down after the
+    // application object is gone.
+    static auto* const manager
+        = new SleepWakeManager(TimestampStore::shared(), Clock::system(), createSessionEvents());
+    return *manager;
+}
+
+SplashWindowController& SplashWindowController::shared()
+{
+    // Never destroyed: it would outlive the application object it draws with.
+    static SplashWindowController* const controller
+        = new SplashWindowController(*createOverlayWindowing().release(), DelayedCall::mainLoop());
+    return *controller;
+}
+
+FrontmostApplication& FrontmostApplication::standard()
+{
+    static const std::unique_ptr<FrontmostApplication> query = createFrontmostApplication();
+    return *query;
+}
+
+LoginItems& LoginItems::standard()
+{
+    static const std::unique_ptr<LoginItems> items = createLoginItems();
+    return *items;
+}
+
+namespace {
+
+// The process's splash window controller behind the seam the launch and the reaction use.
+class SharedSplashPresenter final : public SplashPresenter
+{
+public:
+    void showSplash(const QString& message, const QList<DismissButton>& dismissButtons,
+        MessageBracket bracket, Tone tone, std::function<void(qint64 delta)> onReply) override
+    {
+        SplashWindowController::shared().showSplash(
+            message, dismissButtons, bracket, tone, std::move(onReply));
+    }
+
+    void showOnboarding(std::function<void()> onComplete) override
+    {
+        SplashWindowController::shared().showContent(onboardingContent(std::move(onComplete)));
+    }
+
+    void dismiss() override { SplashWindowController::shared().dismiss(); }
+};
+
+} // namespace
+
+// --- main() ------------------------------------------------------------------------------------
 
 int main(int argc, char** argv)
 {
@@ -44,14 +138,19 @@ int main(int argc, char** argv)
         break;
     }
 
-    TetherlingApp scene(PreferenceStore::standard(), MessageHistory::shared(), Clock::system(),
+    PreferenceStore& store = PreferenceStore::standard();
+    TetherlingApp scene(store, MessageHistory::shared(), Clock::system(), LoginItems::standard(),
         createUpdateChecker());
+    SleepWakeManager& monitor = SleepWakeManager::shared();
     QObject::connect(&instance, &SingleInstance::activated, &scene, &TetherlingApp::showSettings);
     QObject::connect(&instance, &SingleInstance::quitRequested, &scene, &TetherlingApp::quit);
-    QObject::connect(&SleepWakeManager::shared(), &SleepWakeManager::systemWoke,
-        &scene.menuBarModel(), &MenuBarModel::systemWoke);
+    QObject::connect(
+        &monitor, &SleepWakeManager::systemWoke, &scene.menuBarModel(), &MenuBarModel::systemWoke);
 
-    AppDelegate delegate;
-    delegate.applicationDidFinishLaunching();
+    SharedSplashPresenter splash;
+    WakeReaction reaction({store, MessageHistory::shared(), Clock::system(),
+        FrontmostApplication::standard(), DelayedCall::mainLoop(), splash, monitor, {}});
+    LaunchSequence launch({store, splash, monitor, LoginItems::standard()});
+    launch.run();
     return app.exec();
 }

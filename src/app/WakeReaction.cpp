@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AppDelegate.h"
+#include "app/WakeReaction.h"
 
-#include "app/DelayedCall.h"
 #include "app/SplashPresenter.h"
-#include "app/WakeMonitor.h"
 #include "memory/Clock.h"
+#include "memory/DelayedCall.h"
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceSchema.h"
 #include "memory/PreferenceStore.h"
+#include "memory/TimestampStore.h"
 #include "messages/Catalogue.h"
 #include "messages/Selection.h"
 #include "platform/FrontmostApplication.h"
-#include "settings/LoginItemManager.h"
 
 #include <QPointer>
 
@@ -32,68 +31,24 @@ bool coveredBySensitivity(SleepWakeManager::WakeSource source, qint64 sensitivit
     return false;
 }
 
-// The monitor's "the clock went back" value: it reacts whatever the grace period.
-constexpr double clockWentBack = -1.0;
-
 } // namespace
 
-QStringList AppDelegate::desktopIdentities(const QString& bundleIdentifier)
-{
-    if (bundleIdentifier == u"us.zoom.xos")
-        return {QStringLiteral("zoom"), QStringLiteral("us.zoom.Zoom")};
-    if (bundleIdentifier == u"com.microsoft.teams")
-        return {QStringLiteral("teams-for-linux"), QStringLiteral("Microsoft Teams - Preview")};
-    return {};
-}
-
-AppDelegate::AppDelegate(Collaborators collaborators, QObject* parent)
+WakeReaction::WakeReaction(Collaborators collaborators, QObject* parent)
     : QObject(parent)
     , m_collaborators(std::move(collaborators))
 {
     if (!m_collaborators.catalogue)
         m_collaborators.catalogue
             = [](MessageBracket bracket) { return catalogueMessages(bracket); };
-    connect(&m_collaborators.monitor, &WakeMonitor::sessionLockChanged, this,
-        &AppDelegate::sessionLockChanged);
+    connect(
+        &m_collaborators.monitor, &SleepWakeManager::wakeAccepted, this, &WakeReaction::handleWake);
+    connect(&m_collaborators.monitor, &SleepWakeManager::sessionLockChanged, this,
+        &WakeReaction::sessionLockChanged);
 }
 
-AppDelegate::~AppDelegate() = default;
+WakeReaction::~WakeReaction() = default;
 
-void AppDelegate::applicationDidFinishLaunching()
-{
-    seedDefaultSettings();
-
-    if (!m_collaborators.store.boolValue(Preferences::onboardingCompleted.name)) {
-        m_collaborators.splash.showOnboarding([self = QPointer(this)] {
-            if (self)
-                self->finishOnboarding();
-        });
-    }
-
-    // The callback goes in before the monitor starts, so no wake can find it missing.
-    m_collaborators.monitor.setWakeCallback(
-        [self = QPointer(this)](WakeSource source, double durationSeconds) {
-            if (self)
-                self->handleWake(source, durationSeconds);
-        });
-    m_collaborators.monitor.startObserving();
-}
-
-void AppDelegate::seedDefaultSettings()
-{
-    seedDefaultPreferences(m_collaborators.store);
-}
-
-void AppDelegate::finishOnboarding()
-{
-    m_collaborators.store.setBool(Preferences::onboardingCompleted.name, true);
-    m_collaborators.splash.dismiss();
-    LoginItemManager loginItems(m_collaborators.loginItems);
-    if (!loginItems.isLaunchAtLoginEnabled())
-        loginItems.setLaunchAtLogin(true);
-}
-
-void AppDelegate::handleWake(WakeSource source, double durationSeconds)
+void WakeReaction::handleWake(WakeSource source, double durationSeconds)
 {
     const PreferenceStore& store = m_collaborators.store;
     if (!store.boolValue(Preferences::tetherlingEnabled.name))
@@ -105,7 +60,7 @@ void AppDelegate::handleWake(WakeSource source, double durationSeconds)
     const qint64 graceMinutes = std::clamp(
         store.integerValue(Preferences::gracePeriodMinutes.name), qint64 {1}, maxGraceMinutes);
     const qint64 thresholdSeconds = graceMinutes * 60;
-    if (durationSeconds != clockWentBack
+    if (durationSeconds != TimestampStore::clockWentBack
         && !(durationSeconds >= static_cast<double>(thresholdSeconds)))
         return;
 
@@ -114,14 +69,14 @@ void AppDelegate::handleWake(WakeSource source, double durationSeconds)
     presentWakeMessage(durationSeconds);
 }
 
-void AppDelegate::presentWakeMessage(double durationSeconds)
+void WakeReaction::presentWakeMessage(double durationSeconds)
 {
     MessageHistory& history = m_collaborators.history;
     const MessageBracket bracket = bracketForDuration(durationSeconds);
     // Read once: the selection and the overlay's tone must agree on it.
     const qint64 warmth = history.currentWarmth();
     const QList<TaggedMessage> candidates = candidateMessages(
-        m_collaborators.catalogue(bracket), Platform::mac, warmth, durationSeconds);
+        m_collaborators.catalogue(bracket), Device::desktop, warmth, durationSeconds);
     const std::optional<TaggedMessage> message = history.pickMessage(candidates, bracket);
     if (!message)
         return;
@@ -134,34 +89,26 @@ void AppDelegate::presentWakeMessage(double durationSeconds)
     m_collaborators.store.setDouble(
         Preferences::lastWakeTimestamp.name, m_collaborators.clock.now());
 
-    m_collaborators.delayedCall.callAfter(
-        presentationDelay, [self = QPointer(this), presentation = std::move(presentation)] {
-            if (self)
-                self->presentUnlessLocked(presentation);
-        });
+    // The pending calls go with the reaction; each carries its own presentation.
+    std::erase_if(m_pendingPresentations,
+        [](const std::unique_ptr<PendingCall>& call) { return !call->isPending(); });
+    m_pendingPresentations.push_back(m_collaborators.delayedCall.callAfter(presentationDelay,
+        [this, presentation = std::move(presentation)] { presentUnlessLocked(presentation); }));
 }
 
-bool AppDelegate::isMeetingAppActive() const
+bool WakeReaction::isMeetingAppActive() const
 {
     const QStringList frontmost = m_collaborators.frontmost.frontmostIdentifiers();
-    for (const QString& bundleIdentifier : meetingAppBundleIdentifiers) {
-        const QStringList identities = desktopIdentities(bundleIdentifier);
-        const bool inFront
-            = std::any_of(identities.cbegin(), identities.cend(), [&](const QString& identity) {
-                  return frontmost.contains(identity, Qt::CaseInsensitive);
-              });
-        if (inFront)
-            return true;
-    }
-    return false;
+    return std::any_of(meetingAppIdentities.cbegin(), meetingAppIdentities.cend(),
+        [&](const QString& identity) { return frontmost.contains(identity, Qt::CaseInsensitive); });
 }
 
-void AppDelegate::applyReply(qint64 delta)
+void WakeReaction::applyReply(qint64 delta)
 {
     m_collaborators.history.adjustWarmth(delta);
 }
 
-void AppDelegate::presentUnlessLocked(const Presentation& presentation)
+void WakeReaction::presentUnlessLocked(const Presentation& presentation)
 {
     // Behind the lock screen the overlay would time out unseen: keep it for the unlock.
     if (m_collaborators.monitor.isSessionLocked()) {
@@ -172,7 +119,7 @@ void AppDelegate::presentUnlessLocked(const Presentation& presentation)
     show(presentation);
 }
 
-void AppDelegate::show(const Presentation& presentation)
+void WakeReaction::show(const Presentation& presentation)
 {
     m_collaborators.splash.showSplash(presentation.text, presentation.dismissButtons,
         presentation.bracket, presentation.tone, [self = QPointer(this)](qint64 delta) {
@@ -181,7 +128,7 @@ void AppDelegate::show(const Presentation& presentation)
         });
 }
 
-void AppDelegate::sessionLockChanged(bool locked)
+void WakeReaction::sessionLockChanged(bool locked)
 {
     if (locked || !m_heldPresentation)
         return;
