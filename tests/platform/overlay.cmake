@@ -5,5 +5,8 @@ target_link_libraries(tetherling_overlay_window_test PRIVATE tetherling_options
     tetherling_testsupport tetherling_splash tetherling_splashplugin tetherling_platform_overlay
     Qt6::Quick Qt6::Test GTest::gtest)
 gtest_discover_tests(tetherling_overlay_window_test DISCOVERY_TIMEOUT 30
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=software;QSG_RENDER_LOOP=basic"
+    # The software scene graph needs no GL: not loading Qt's GLX integration keeps a GL
+    # driver's unattributable allocations out of the leak check.
+    PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=software;QSG_RENDER_LOOP=basic;QT_XCB_GL_INTEGRATION=none"
     RESOURCE_LOCK x_display)

@@ -7,8 +7,9 @@
 
 namespace {
 
-// Objects handed to deleteLater() while a test ends (a closed view's textures, a finished
-// network reply) are deleted before the next test, and before the leak check at exit.
+// Objects handed to deleteLater() or to a queued delete while a test ends (a closed overlay's
+// view, a view's textures, a finished network reply) are deleted before the next test, and
+// before the leak check at exit.
 class DeleteLaterAtTestEnd final : public testing::EmptyTestEventListener
 {
     void OnTestEnd(const testing::TestInfo&) override { flushDeferredDeletes(); }
@@ -17,8 +18,10 @@ public:
     static void flushDeferredDeletes()
     {
         // Deleting may hand more objects to deleteLater(); a few rounds settle it.
-        for (int round = 0; round < 3; ++round)
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 };
 
