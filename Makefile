@@ -16,6 +16,7 @@ endif
 run: deps build
 	$(BUILD)/src/app/tetherling
 
+test: CMAKE_FLAGS += -DTETHERLING_REQUIRE_TESTS=ON
 test: test-deps build
 	scripts/test-session.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -33,7 +34,7 @@ build:
 # tests/lsan.supp names the only leaks let through: those inside Qt's own SVG image loader.
 sanitize: test-deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTETHERLING_SANITIZE=ON \
-	    -DTETHERLING_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
+	    -DTETHERLING_BUILD_BENCHMARKS=OFF -DTETHERLING_REQUIRE_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TetherlingApp.h"
 
+#include "app/AppLog.h"
 #include "app/UpdateDialog.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
-Q_LOGGING_CATEGORY(lcScene, "tetherling.scene", QtWarningMsg)
 
 namespace {
 

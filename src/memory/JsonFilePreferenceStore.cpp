@@ -2,6 +2,7 @@
 #include "memory/JsonFilePreferenceStore.h"
 
 #include "memory/FileSystem.h"
+#include "memory/MemoryLog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,12 +10,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QLoggingCategory>
 #include <QSet>
 
 #include <sys/stat.h>
-
-Q_LOGGING_CATEGORY(lcPreferences, "tetherling.preferences", QtWarningMsg)
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "platform/linux/XdgAutostartLoginItems.h"
 
 #include "memory/FileSystem.h"
+#include "platform/linux/LinuxLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,6 +117,8 @@ LoginItems::Status XdgAutostartLoginItems::status() const
 {
     // Opened only as a regular file of sensible size: a FIFO there must not hang the app.
     const FileSystem::ReadResult entry = FileSystem::real().read(entryPath(), 64 * 1024);
+    if (entry.status == FileSystem::ReadResult::Status::refused)
+        qCDebug(lcDesktop) << "cannot read" << entryPath() << entry.error;
     // An empty or foreign file is no entry the session would start.
     if (entry.status != FileSystem::ReadResult::Status::read
         || !entry.contents.contains("[Desktop Entry]"))
