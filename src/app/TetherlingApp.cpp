@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
-
 namespace {
 
 QString displayVersion(const QString& version)
