@@ -4,6 +4,8 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+# The tests whose views load SVG images (see `make sanitize`).
+SVG_TESTS = ^MenuBarView
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -38,7 +40,13 @@ sanitize: test-deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
+	    -E '$(SVG_TESTS)'
+	# The panel shows SVG images: traced in full (slow), so the suppressions see Qt's frames.
+	ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
+	    -R '$(SVG_TESTS)'
 
 # The decoders of outside input under libFuzzer (clang 14), FUZZ_SECONDS each, side by side.
 fuzz: test-deps
