@@ -6,6 +6,8 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 # The tests whose views load SVG images (see `make sanitize`).
 SVG_TESTS = ^MenuBarView
+# The tests that put a real window on the X server through GL (see `make sanitize`).
+GL_TESTS = ^OverlayWindow
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -41,12 +43,16 @@ sanitize: test-deps
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
-	    -E '$(SVG_TESTS)'
+	    -E '$(SVG_TESTS)|$(GL_TESTS)'
 	# The panel shows SVG images: traced in full (slow), so the suppressions see Qt's frames.
 	ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
 	    -R '$(SVG_TESTS)'
+	# The X11 overlay loads a GL driver that Qt unloads at exit: its blocks have no stack to name.
+	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
+	    -R '$(GL_TESTS)'
 
 # The decoders of outside input under libFuzzer (clang 14), FUZZ_SECONDS each, side by side.
 fuzz: test-deps
