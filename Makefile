@@ -3,13 +3,21 @@
 #   make test   install what the tests need, build, run every test
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+# The tests whose views load SVG images (see `make sanitize`).
+SVG_TESTS = ^MenuBarView
+# Tests run without the leak check (see `make sanitize`): the X11 overlay loads a GL driver that
+# Qt unloads at exit, whose blocks have no stack to name; the hostile-feed table reports OpenSSL
+# and Qt network objects not yet traced to their owner.
+GL_TESTS = ^OverlayWindow|^HostileFeed
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DTETHERLING_WERROR=ON
 endif
 
-.PHONY: run test build deps test-deps sanitize format-check bench demo figures install clean
+.PHONY: run test build deps test-deps sanitize fuzz format-check bench demo figures install clean
 
 run: deps build
 	$(BUILD)/src/app/tetherling
@@ -28,13 +36,33 @@ build:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests once more under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# tests/lsan.supp names the only leaks let through: those inside Qt's own SVG image loader.
 sanitize: test-deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTETHERLING_SANITIZE=ON \
 	    -DTETHERLING_BUILD_BENCHMARKS=OFF -DTETHERLING_REQUIRE_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
+	    -E '$(SVG_TESTS)|$(GL_TESTS)'
+	# The panel shows SVG images: traced in full (slow), so the suppressions see Qt's frames.
+	ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
+	    -R '$(SVG_TESTS)'
+	# The few tests named in GL_TESTS, without the leak check.
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) \
+	    -R '$(GL_TESTS)'
+
+# The decoders of outside input under libFuzzer (clang 14), FUZZ_SECONDS each, side by side.
+fuzz: test-deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	    -DTETHERLING_FUZZ=ON -DTETHERLING_BUILD_TESTS=OFF -DTETHERLING_BUILD_BENCHMARKS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) \
+	    --target tetherling_fuzz_preferences tetherling_fuzz_history tetherling_fuzz_appcast
+	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
@@ -60,4 +88,4 @@ install:
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -2,16 +2,14 @@
 #include "app/TetherlingApp.h"
 
 #include "app/AppLog.h"
+#include "app/UpdateDialog.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSystemTrayIcon>
-
-using Outcome = UpdateCheckResult::Outcome;
 
 namespace {
 
@@ -124,48 +122,8 @@ void TetherlingApp::quit()
 void TetherlingApp::showUpdateResult(const UpdateCheckResult& result)
 {
     delete m_updateBox;
-    auto* box = new QMessageBox;
+    QMessageBox* box = makeUpdateDialog(result, displayVersion(m_updater->currentVersion()));
     m_updateBox = box;
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QStringLiteral("Tetherling Updates"));
-    box->setIconPixmap(
-        QIcon(QStringLiteral(":/icons/org.tetherling.Tetherling.svg")).pixmap(48, 48));
-    const QString current = displayVersion(m_updater->currentVersion());
-
-    switch (result.outcome) {
-    case Outcome::upToDate:
-        box->setText(QStringLiteral("You're up to date."));
-        box->setInformativeText(
-            QStringLiteral("Tetherling %1 is the newest version.").arg(current));
-        box->setStandardButtons(QMessageBox::Ok);
-        break;
-    case Outcome::updateAvailable: {
-        box->setText(QStringLiteral("Tetherling %1 is available.").arg(result.version));
-        box->setInformativeText(QStringLiteral("You have version %1.").arg(current));
-        if (result.page.isValid()) {
-            QPushButton* open
-                = box->addButton(QStringLiteral("Open Release Page"), QMessageBox::AcceptRole);
-            const QUrl page = result.page;
-            connect(open, &QPushButton::clicked, box, [page] { QDesktopServices::openUrl(page); });
-        }
-        box->addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
-        break;
-    }
-    case Outcome::failed:
-        box->setIcon(QMessageBox::Warning);
-        box->setText(QStringLiteral("The update check failed."));
-        box->setInformativeText(result.reason);
-        box->setStandardButtons(QMessageBox::Ok);
-        break;
-    case Outcome::notConfigured:
-        box->setText(QStringLiteral("Updates come from your package manager."));
-        box->setInformativeText(QStringLiteral(
-            "This build of Tetherling %1 does not look for updates itself; your system's software "
-            "updates bring new versions.")
-                                    .arg(current));
-        box->setStandardButtons(QMessageBox::Ok);
-        break;
-    }
     box->show();
     box->raise();
     box->activateWindow();

@@ -9,6 +9,8 @@ add_library(tetherling_scene STATIC
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TetherlingApp.h
     ${CMAKE_CURRENT_LIST_DIR}/TetherlingApp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UpdateDialog.h
+    ${CMAKE_CURRENT_LIST_DIR}/UpdateDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppLog.h
     ${CMAKE_CURRENT_LIST_DIR}/AppLog.cpp)
 target_link_libraries(tetherling_scene PUBLIC tetherling_options tetherling_menubar

@@ -50,8 +50,9 @@ BoundPreference::BoundPreference(PreferenceStore& store, const PreferenceKey& ke
 
 QVariant BoundPreference::value() const
 {
-    const std::optional<QJsonValue> stored = m_store.value(m_key);
-    if (!stored || !(stored->isBool() || stored->isDouble()))
+    // The default stands only for an absent key. A value of the wrong type reads as the app
+    // itself reads it (false, 0), so a view never shows a state the app does not act on.
+    if (!m_store.value(m_key))
         return m_default;
     switch (m_type) {
     case PreferenceType::boolean:
@@ -59,9 +60,6 @@ QVariant BoundPreference::value() const
     case PreferenceType::real:
         return m_store.doubleValue(m_key);
     case PreferenceType::integer:
-        // A fraction or a number beyond 64 bits is no integer: the view shows its default.
-        if (stored->isDouble() && stored->toInteger(0) == 0 && stored->toDouble() != 0)
-            return m_default;
         return m_store.integerValue(m_key);
     case PreferenceType::stringArray:
     case PreferenceType::data:

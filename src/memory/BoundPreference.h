@@ -16,9 +16,10 @@ class PreferenceStore;
 std::optional<qint64> truncatedToInteger(double value);
 
 // One preference key as a view sees it. `value` is read from the store on every access, and
-// is the key's default while the key is absent or holds nothing its type can use;
-// `setValue` stores at once. `valueChanged` follows every change of the key in the store, made
-// by this process or by another one through the preference file, so bound views re-render.
+// is the key's default while the key is absent, else what the app itself reads there (a
+// wrong-typed value reads as false or 0, as everywhere in the app); `setValue` stores at once.
+// `valueChanged` follows every change of the key in the store, made by this process or by another
+// one through the preference file, so bound views re-render.
 //
 // Keys of type bool, integer or double can be bound. An integer
 // preference written from a floating-point value keeps its whole part (truncation toward

@@ -58,10 +58,9 @@ const char* escapeFor(char c)
     }
 }
 
-void appendString(QByteArray& json, const QString& text)
+void appendEscapedUtf8(QByteArray& json, QStringView text)
 {
     const QByteArray utf8 = text.toUtf8();
-    json.append('"');
     qsizetype plainFrom = 0;
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         const char c = utf8.at(i);
@@ -76,6 +75,27 @@ void appendString(QByteArray& json, const QString& text)
         plainFrom = i + 1;
     }
     json.append(utf8.constData() + plainFrom, utf8.size() - plainFrom);
+}
+
+void appendString(QByteArray& json, const QString& text)
+{
+    json.append('"');
+    // UTF-8 has no form for a lone UTF-16 surrogate (a hand-edited or foreign message may hold
+    // one); JSON's \u escape keeps it exactly.
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (!c.isSurrogate())
+            continue;
+        appendEscapedUtf8(json, QStringView(text).mid(plainFrom, i - plainFrom));
+        json.append("\\u").append(QByteArray::number(c.unicode(), 16).rightJustified(4, '0'));
+        plainFrom = i + 1;
+    }
+    appendEscapedUtf8(json, QStringView(text).mid(plainFrom));
     json.append('"');
 }
 

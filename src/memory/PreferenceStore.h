@@ -45,8 +45,13 @@ public:
     // use, lives until the process ends.
     static PreferenceStore& standard();
 
+    // Whether the last write reached lasting storage. While it is false the values live on in
+    // memory, and every later change tries again.
+    virtual bool canSave() const { return true; }
+
 Q_SIGNALS:
     void changed(const QString& key);
+    void canSaveChanged();
 
 protected:
     // The raw stored value, or an undefined QJsonValue when the key is absent. Data is kept

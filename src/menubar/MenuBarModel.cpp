@@ -18,6 +18,7 @@ MenuBarModel::MenuBarModel(
     , m_warmth(store, Preferences::warmthScore)
 {
     connect(&m_enabled, &BoundPreference::valueChanged, this, &MenuBarModel::enabledChanged);
+    connect(&store, &PreferenceStore::canSaveChanged, this, &MenuBarModel::canSaveChanged);
     connect(&m_lastWake, &BoundPreference::valueChanged, this, &MenuBarModel::statusChanged);
     connect(&m_warmth, &BoundPreference::valueChanged, this, &MenuBarModel::warmthChanged);
     // A wake reaction records its event after the resume signal; catch it while open.
@@ -38,6 +39,11 @@ MenuBarModel::MenuBarModel(
     m_tick.setInterval(tickMilliseconds);
     m_tick.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_tick, &QTimer::timeout, this, &MenuBarModel::refreshTime);
+}
+
+bool MenuBarModel::canSave() const
+{
+    return m_store.canSave();
 }
 
 bool MenuBarModel::isEnabled() const

@@ -28,6 +28,8 @@ class MenuBarModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+    // False while the preference file cannot be written; the panel says so once, in one line.
+    Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
     Q_PROPERTY(QString headerEmoji READ headerEmojiText NOTIFY statusChanged)
     Q_PROPERTY(QString headerText READ headerText NOTIFY statusChanged)
     Q_PROPERTY(QString statusLabel READ statusLabelText NOTIFY statusChanged)
@@ -47,6 +49,7 @@ public:
         QObject* parent = nullptr);
 
     bool isEnabled() const;
+    bool canSave() const;
     void setEnabled(bool enabled);
     RelationshipStatus status() const;
     QString headerEmojiText() const { return headerEmoji(status()); }
@@ -83,6 +86,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void enabledChanged();
+    void canSaveChanged();
     void statusChanged();
     void toolTipChanged();
     void warmthChanged();

@@ -68,6 +68,19 @@ Pane {
             }
         }
 
+        Label {
+            objectName: "cannotSaveLine"
+            visible: !root.model.canSave
+            text: "Tetherling can't save its settings"
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: TextStyle.caption
+            color: Theme.secondary(root.palette.windowText)
+            Layout.fillWidth: true
+            Layout.leftMargin: TextStyle.horizontalPadding
+            Layout.rightMargin: TextStyle.horizontalPadding
+        }
+
         EmojiLabel {
             objectName: "pausedLine"
             visible: !root.model.enabled

@@ -6,3 +6,8 @@ tetherling_add_test(tetherling_executable_test
 target_compile_definitions(tetherling_executable_test PRIVATE
     TETHERLING_EXECUTABLE="$<TARGET_FILE:tetherling>")
 add_dependencies(tetherling_executable_test tetherling)
+
+tetherling_add_test(tetherling_update_dialog_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/UpdateDialogTest.cpp
+    LIBS tetherling_scene
+    VIEWS)

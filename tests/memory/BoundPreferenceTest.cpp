@@ -18,7 +18,7 @@ namespace {
 const QString key = Preferences::gracePeriodMinutes.name;
 const QString enabledKey = Preferences::tetherlingEnabled.name;
 
-TEST(BoundPreference, ReadsTheKeysDefaultWhileAbsentOrUnusable)
+TEST(BoundPreference, ReadsTheDefaultOnlyWhileAbsentAndOtherwiseWhatTheAppUses)
 {
     InMemoryPreferenceStore store;
     BoundPreference grace(store, Preferences::gracePeriodMinutes);
@@ -26,18 +26,24 @@ TEST(BoundPreference, ReadsTheKeysDefaultWhileAbsentOrUnusable)
     EXPECT_EQ(grace.toInteger(), 5);
     EXPECT_TRUE(enabled.toBool());
 
+    // The app reads a wrong-typed value as false or 0 ("yes" switches it off): the views say so.
     store.setValue(key, QStringLiteral("seven"));
-    store.setValue(enabledKey, QJsonArray());
-    EXPECT_EQ(grace.toInteger(), 5);
-    EXPECT_TRUE(enabled.toBool());
+    store.setValue(enabledKey, QStringLiteral("yes"));
+    EXPECT_EQ(grace.toInteger(), store.integerValue(key));
+    EXPECT_EQ(grace.toInteger(), 0);
+    EXPECT_EQ(enabled.toBool(), store.boolValue(enabledKey));
+    EXPECT_FALSE(enabled.toBool());
 
     store.setValue(key, 7.5);
-    EXPECT_EQ(grace.toInteger(), 5) << "a fraction is no integer";
+    EXPECT_EQ(grace.toInteger(), 0) << "a fraction is no integer, for the app as for the view";
 
     store.setValue(key, 0);
     store.setValue(enabledKey, false);
     EXPECT_EQ(grace.toInteger(), 0) << "a stored 0 is a value, not an absence";
     EXPECT_FALSE(enabled.toBool());
+
+    store.remove(enabledKey);
+    EXPECT_TRUE(enabled.toBool());
 }
 
 TEST(BoundPreference, IntegerWritesKeepTheWholePartOfFractions)

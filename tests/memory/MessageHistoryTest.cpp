@@ -154,6 +154,25 @@ TEST_F(MessageHistoryTest, RecordedEventsDecodeBackToEqualEvents)
     EXPECT_EQ(first.last().bracketName, u"timeTravel"_s);
 }
 
+TEST_F(MessageHistoryTest, MessagesComeBackExactlyEvenWithLoneSurrogates)
+{
+    const QChar high(0xD83D);
+    const QChar low(0xDE00);
+    const QString texts[] = {
+        QString(high),
+        u"before "_s + low + u" after"_s,
+        QString(low) + high,
+        u"pair "_s + high + low + u" then lone "_s + high,
+        u"quote \" backslash \\ tab \t nul "_s + QChar(0) + u" é"_s,
+    };
+    for (const QString& text : texts) {
+        history.saveHistory({{QUuid::createUuid(), 1750000000.0, 60.0, text, u"gettingNeedy"_s}});
+        const QList<HistoryEvent> events = history.loadHistory();
+        ASSERT_EQ(events.size(), 1);
+        EXPECT_EQ(events.first().message, text) << qPrintable(text.toHtmlEscaped());
+    }
+}
+
 TEST_F(MessageHistoryTest, UndecodableHistoryReadsEmptyAndIsReplacedByTheNextEvent)
 {
     const QByteArray good

@@ -186,6 +186,17 @@ TEST_F(MenuBarView, SwitchOffWritesTheKeyAndShowsThePausedLine)
     EXPECT_FALSE(panel.shown("pausedLine"));
 }
 
+TEST_F(MenuBarView, SaysOnceWhileTheSettingsCannotBeSaved)
+{
+    ASSERT_TRUE(panel.open());
+    EXPECT_FALSE(panel.shown("cannotSaveLine"));
+    store.setCanSave(false);
+    EXPECT_TRUE(panel.shown("cannotSaveLine"));
+    EXPECT_EQ(panel.text("cannotSaveLine"), QStringLiteral("Tetherling can't save its settings"));
+    store.setCanSave(true);
+    EXPECT_FALSE(panel.shown("cannotSaveLine"));
+}
+
 TEST_F(MenuBarView, HistoryReloadsOnOpenAndOnWakeOnlyWhileOpen)
 {
     ASSERT_TRUE(panel.open());

@@ -196,7 +196,8 @@ TEST_F(LinuxSessionEventsTest, LockedHintAndAScreenSaverReportingOneLockTellItOn
     EXPECT_FALSE(events->isLocked());
 }
 
-TEST_F(LinuxSessionEventsTest, FollowsTheFreedesktopScreenSaverOnOnePathAndDropsItsLockWhenItGoes)
+TEST_F(LinuxSessionEventsTest,
+    FollowsTheFreedesktopScreenSaverOnOnePathAndDropsItsLockQuietlyWhenItGoes)
 {
     const QString saver = u"org.freedesktop.ScreenSaver"_s;
     const QString otherPath = u"/org/freedesktop/ScreenSaver"_s;
@@ -227,10 +228,12 @@ TEST_F(LinuxSessionEventsTest, FollowsTheFreedesktopScreenSaverOnOnePathAndDrops
     ASSERT_TRUE(eventually([&] { return !seen.isEmpty(); }));
     EXPECT_EQ(seen, QStringList {u"locked"_s});
 
-    // A screensaver that goes away takes its lock with it.
+    // A screensaver that exits while locked takes its lock with it, but nobody unlocked:
+    // no unlock is told, so no wake follows.
     buses.stopMock(index);
-    ASSERT_TRUE(eventually([&] { return seen.size() == 2; }));
-    EXPECT_EQ(seen, (QStringList {u"locked"_s, u"unlocked"_s}));
+    ASSERT_TRUE(eventually([&] { return !events->isLocked(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, QStringList {u"locked"_s});
 }
 
 TEST_F(LinuxSessionEventsTest, PicksLogindUpAgainAfterARestart)

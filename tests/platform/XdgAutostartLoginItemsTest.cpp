@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using Status = LoginItems::Status;
@@ -155,6 +157,66 @@ TEST(XdgAutostartEntry, StandardPlacesFollowTheEnvironment)
     // Run from the build folder, the entry starts this very binary.
     EXPECT_EQ(
         XdgAutostartLoginItems::standardExecutable(), QCoreApplication::applicationFilePath());
+}
+
+} // namespace
+
+namespace {
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+TEST_F(XdgAutostartTest, TheEntryIsPrivateWhateverTheUmask)
+{
+    const mode_t previous = ::umask(0);
+    ASSERT_TRUE(items.registerItem().ok());
+    ::umask(previous);
+    EXPECT_EQ(modeOf(items.entryPath()), 0600u);
+    EXPECT_EQ(modeOf(autostart), 0700u);
+    EXPECT_EQ(modeOf(home.path() + u"/config"_s), 0700u);
+
+    // An autostart folder anyone may write to loses that right; reading stays as it was.
+    ASSERT_EQ(::chmod(QFile::encodeName(autostart).constData(), 0777), 0);
+    ASSERT_TRUE(items.registerItem().ok());
+    EXPECT_EQ(modeOf(autostart), 0755u);
+}
+
+TEST_F(XdgAutostartTest, AnEmptyOrStrangeEntryIsNotOnAndAFailedWriteSaysSo)
+{
+    ASSERT_TRUE(QDir().mkpath(autostart));
+    writeFile(items.entryPath(), "");
+    EXPECT_EQ(items.status(), Status::notRegistered) << "an empty file starts nothing";
+    QFile::remove(items.entryPath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(items.entryPath()).constData(), 0600), 0);
+    EXPECT_EQ(items.status(), Status::notRegistered) << "a FIFO is not read, nor waited for";
+    QFile::remove(items.entryPath());
+
+    // A full disk: the failure is reported, and no half entry is left.
+    const QString small = home.path() + u"/small"_s;
+    ASSERT_TRUE(QDir().mkpath(small));
+    if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << strerror(errno);
+    struct Unmount
+    {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount {QFile::encodeName(small)};
+    XdgAutostartLoginItems full(small + u"/autostart"_s, u"/usr/bin/tetherling"_s);
+    ASSERT_TRUE(QDir().mkpath(small + u"/autostart"_s));
+    {
+        QFile filler(small + u"/filler"_s);
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) { }
+    }
+    EXPECT_FALSE(full.registerItem().ok());
+    EXPECT_EQ(full.status(), Status::notRegistered);
+    EXPECT_EQ(QDir(small + u"/autostart"_s).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace

@@ -11,6 +11,28 @@ using TestApplication = QCoreApplication;
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Objects handed to deleteLater() or to a queued delete while a test ends (a closed overlay's
+// view, a view's textures, a finished network reply) are deleted before the next test, and
+// before the leak check at exit.
+class DeleteLaterAtTestEnd final : public testing::EmptyTestEventListener
+{
+    void OnTestEnd(const testing::TestInfo&) override { flushDeferredDeletes(); }
+
+public:
+    static void flushDeferredDeletes()
+    {
+        // Deleting may hand more objects to deleteLater(); a few rounds settle it.
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
 #ifdef TETHERLING_TEST_GUI
@@ -19,5 +41,8 @@ int main(int argc, char** argv)
 #endif
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    testing::UnitTest::GetInstance()->listeners().Append(new DeleteLaterAtTestEnd);
+    const int result = RUN_ALL_TESTS();
+    DeleteLaterAtTestEnd::flushDeferredDeletes();
+    return result;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/Appcast.h"
 
-#include <QVersionNumber>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +18,65 @@ QUrl webLink(const QString& text)
     if (url.scheme() != u"https" && url.scheme() != u"http")
         return {};
     return url;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The dotted numeric parts at the front of a version, trailing zero parts dropped, and the
+// rest as its suffix. Parts stay text: a number of any length compares without overflow.
+struct VersionParts
+{
+    QList<QStringView> numbers;
+    QStringView suffix;
+};
+
+VersionParts splitVersion(QStringView text)
+{
+    VersionParts parts;
+    qsizetype at = 0;
+    while (at < text.size() && isAsciiDigit(text.at(at))) {
+        const qsizetype start = at;
+        while (at < text.size() && isAsciiDigit(text.at(at)))
+            ++at;
+        QStringView number = text.mid(start, at - start);
+        while (number.size() > 1 && number.front() == u'0')
+            number = number.mid(1);
+        parts.numbers.append(number);
+        if (at + 1 < text.size() && text.at(at) == u'.' && isAsciiDigit(text.at(at + 1)))
+            ++at;
+        else
+            break;
+    }
+    while (!parts.numbers.isEmpty() && parts.numbers.back() == u"0")
+        parts.numbers.removeLast();
+    parts.suffix = text.mid(at);
+    return parts;
+}
+
+// Two runs of digits without leading zeros: the longer is larger, else the first difference.
+int compareNumbers(QStringView left, QStringView right)
+{
+    if (left.size() != right.size())
+        return left.size() < right.size() ? -1 : 1;
+    return left.compare(right);
+}
+
+bool isHiddenOrDirectional(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isSparkle(const QXmlStreamReader& xml, QStringView name)
@@ -64,8 +124,11 @@ AppcastParseResult parseAppcast(const QByteArray& feed)
             }
         } else if (xml.isEndElement() && item && xml.name() == u"item"
             && xml.namespaceUri().isEmpty()) {
-            if (!item->version.isEmpty())
+            if (!item->version.isEmpty() && item->version.size() <= AppcastItem::maxVersionLength) {
+                if (item->shortVersion.size() > AppcastItem::maxVersionLength)
+                    item->shortVersion.clear();
                 result.items.append(*item);
+            }
             item.reset();
         }
     }
@@ -84,19 +147,18 @@ AppcastParseResult parseAppcast(const QByteArray& feed)
 
 int compareVersions(const QString& left, const QString& right)
 {
-    qsizetype leftSuffix = 0;
-    qsizetype rightSuffix = 0;
-    const QVersionNumber leftNumber = QVersionNumber::fromString(left, &leftSuffix);
-    const QVersionNumber rightNumber = QVersionNumber::fromString(right, &rightSuffix);
-    if (const int byNumber
-        = QVersionNumber::compare(leftNumber.normalized(), rightNumber.normalized());
-        byNumber != 0)
-        return byNumber;
-    const QStringView leftRest = QStringView(left).mid(leftSuffix);
-    const QStringView rightRest = QStringView(right).mid(rightSuffix);
-    if (leftRest.isEmpty() != rightRest.isEmpty())
-        return leftRest.isEmpty() ? 1 : -1;
-    return leftRest.compare(rightRest);
+    const VersionParts leftParts = splitVersion(left);
+    const VersionParts rightParts = splitVersion(right);
+    const qsizetype count = std::max(leftParts.numbers.size(), rightParts.numbers.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView leftNumber = leftParts.numbers.value(i, u"0");
+        const QStringView rightNumber = rightParts.numbers.value(i, u"0");
+        if (const int byNumber = compareNumbers(leftNumber, rightNumber); byNumber != 0)
+            return byNumber;
+    }
+    if (leftParts.suffix.isEmpty() != rightParts.suffix.isEmpty())
+        return leftParts.suffix.isEmpty() ? 1 : -1;
+    return leftParts.suffix.compare(rightParts.suffix);
 }
 
 const AppcastItem* newestItem(const QList<AppcastItem>& items)
@@ -107,4 +169,34 @@ const AppcastItem* newestItem(const QList<AppcastItem>& items)
             newest = &item;
     }
     return newest;
+}
+
+QString displayableFeedText(const QString& text, qsizetype maxLength)
+{
+    QString shown;
+    shown.reserve(std::min(text.size(), maxLength + 1));
+    bool pendingSpace = false;
+    qsizetype characters = 0;
+    const QList<uint> codePoints = text.toUcs4();
+    for (const uint codePoint : codePoints) {
+        const auto c = char32_t(codePoint);
+        if (QChar::isSpace(c)) {
+            pendingSpace = !shown.isEmpty();
+            continue;
+        }
+        if (isHiddenOrDirectional(c))
+            continue;
+        if (characters + (pendingSpace ? 1 : 0) >= maxLength) {
+            shown += u'\u2026';
+            break;
+        }
+        if (pendingSpace) {
+            shown += u' ';
+            ++characters;
+            pendingSpace = false;
+        }
+        shown += QChar::fromUcs4(c);
+        ++characters;
+    }
+    return shown;
 }

@@ -3,16 +3,21 @@
 
 void LockStateMerger::setLocked(const QString& source, bool locked)
 {
-    const bool before = isLocked();
     if (locked)
         m_lockedBy.insert(source);
     else
         m_lockedBy.remove(source);
-    if (isLocked() != before)
-        Q_EMIT lockedChanged(isLocked());
+    const bool merged = !m_lockedBy.isEmpty();
+    if (merged != m_announced) {
+        m_announced = merged;
+        Q_EMIT lockedChanged(merged);
+    }
 }
 
 void LockStateMerger::forget(const QString& source)
 {
-    setLocked(source, false);
+    m_lockedBy.remove(source);
+    // Unlocked by no one who could tell: the next lock any source reports is told anew.
+    if (m_lockedBy.isEmpty())
+        m_announced = false;
 }

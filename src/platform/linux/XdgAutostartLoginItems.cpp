@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/XdgAutostartLoginItems.h"
 
+#include "memory/FileSystem.h"
 #include "platform/linux/LinuxLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -115,29 +115,27 @@ QByteArray XdgAutostartLoginItems::entryContents() const
 
 LoginItems::Status XdgAutostartLoginItems::status() const
 {
-    QFile entry(entryPath());
-    if (!entry.open(QIODevice::ReadOnly)) {
-        if (entry.exists())
-            qCDebug(lcDesktop) << "cannot read" << entry.fileName() << entry.errorString();
+    // Opened only as a regular file of sensible size: a FIFO there must not hang the app.
+    const FileSystem::ReadResult entry = FileSystem::real().read(entryPath(), 64 * 1024);
+    if (entry.status == FileSystem::ReadResult::Status::refused)
+        qCDebug(lcDesktop) << "cannot read" << entryPath() << entry.error;
+    // An empty or foreign file is no entry the session would start.
+    if (entry.status != FileSystem::ReadResult::Status::read
+        || !entry.contents.contains("[Desktop Entry]"))
         return Status::notRegistered;
-    }
-    return switchedOff(entry.readAll()) ? Status::notRegistered : Status::enabled;
+    return switchedOff(entry.contents) ? Status::notRegistered : Status::enabled;
 }
 
 LoginItems::Result XdgAutostartLoginItems::registerItem()
 {
-    if (!QDir().mkpath(m_directory))
-        return {QStringLiteral("cannot create %1").arg(m_directory)};
-    QSaveFile entry(entryPath());
-    if (!entry.open(QIODevice::WriteOnly))
-        return {entry.errorString()};
-    const QByteArray contents = entryContents();
-    if (entry.write(contents) != contents.size()) {
-        entry.cancelWriting();
-        return {entry.errorString()};
-    }
-    if (!entry.commit())
-        return {entry.errorString()};
+    // The session runs what this file says: private to the user, and never half written (a
+    // full disk leaves the previous entry, or none, and reports the failure).
+    FileSystem& files = FileSystem::real();
+    if (QString error = files.makeDirectory(m_directory, FileSystem::ExistingFolder::keepReadable);
+        !error.isEmpty())
+        return {error};
+    if (QString error = files.replace(entryPath(), entryContents()); !error.isEmpty())
+        return {error};
     return {};
 }
 
