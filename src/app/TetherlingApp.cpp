@@ -52,7 +52,20 @@ TetherlingApp::TetherlingApp(PreferenceStore& store, MessageHistory& history, co
         &TetherlingApp::checkForUpdates);
     connect(&m_settingsModel, &SettingsModel::quitRequested, this, &TetherlingApp::quit);
 
-    createTrayIcon();
+    createTrayMenu();
+    m_trayHost = createTrayHost();
+    if (m_trayHost->isAvailable())
+        createTrayIcon();
+    else
+        qCDebug(lcScene) << "no tray host yet; start tetherling again to open its settings";
+    connect(m_trayHost.get(), &TrayHost::becameAvailable, this, &TetherlingApp::createTrayIcon);
+    connect(m_trayHost.get(), &TrayHost::restarted, this, [this] {
+        // Showing it again registers it with the new host.
+        if (m_trayIcon) {
+            m_trayIcon->hide();
+            m_trayIcon->show();
+        }
+    });
 }
 
 TetherlingApp::~TetherlingApp()
@@ -60,7 +73,7 @@ TetherlingApp::~TetherlingApp()
     delete m_updateBox;
 }
 
-void TetherlingApp::createTrayIcon()
+void TetherlingApp::createTrayMenu()
 {
     m_trayMenu = std::make_unique<QMenu>();
     connect(m_trayMenu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this,
@@ -70,9 +83,12 @@ void TetherlingApp::createTrayIcon()
     m_trayMenu->addSeparator();
     connect(m_trayMenu->addAction(QStringLiteral("Quit")), &QAction::triggered, this,
         &TetherlingApp::quit);
+}
 
-    // Made even without a tray host: Qt shows it when one appears. Until then the app is
-    // reached by starting it again, which opens the settings.
+void TetherlingApp::createTrayIcon()
+{
+    if (m_trayIcon)
+        return;
     m_trayIcon = std::make_unique<QSystemTrayIcon>(
         QIcon(QStringLiteral(":/icons/org.tetherling.Tetherling.svg")));
     m_trayIcon->setToolTip(QStringLiteral("Tetherling"));
@@ -83,8 +99,6 @@ void TetherlingApp::createTrayIcon()
                 m_panel.toggle(m_trayIcon->geometry());
         });
     m_trayIcon->show();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        qCDebug(lcScene) << "no tray host; start tetherling again to open its settings";
 }
 
 void TetherlingApp::showSettings()

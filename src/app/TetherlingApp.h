@@ -3,6 +3,7 @@
 
 #include "menubar/MenuBarModel.h"
 #include "menubar/MenuBarPanel.h"
+#include "platform/TrayHost.h"
 #include "platform/UpdateChecker.h"
 #include "settings/LoginItemManager.h"
 #include "settings/SettingsModel.h"
@@ -21,7 +22,8 @@ class QMessageBox;
 class QSystemTrayIcon;
 
 // The application's scene: the update checker, the tray icon with its panel and menu, and
-// the settings window, all sharing one updater. Made once in main() after the QApplication
+// the settings window, all sharing one updater. The icon is made once the desktop's tray host
+// is there, which at login may be after the app started. Made once in main() after the QApplication
 // and kept until the process ends; the collaborators must outlive it. Main thread only.
 class TetherlingApp final : public QObject
 {
@@ -42,6 +44,7 @@ public:
     void quit();
 
 private:
+    void createTrayMenu();
     void createTrayIcon();
     void showUpdateResult(const UpdateCheckResult& result);
 
@@ -51,6 +54,7 @@ private:
     LoginItemManager m_loginItems;
     SettingsModel m_settingsModel;
     SettingsWindow m_settingsWindow;
+    std::unique_ptr<TrayHost> m_trayHost;
     std::unique_ptr<QMenu> m_trayMenu;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     QPointer<QMessageBox> m_updateBox;

@@ -9,7 +9,8 @@ add_library(tetherling_scene STATIC
     ${CMAKE_CURRENT_LIST_DIR}/TetherlingApp.h
     ${CMAKE_CURRENT_LIST_DIR}/TetherlingApp.cpp)
 target_link_libraries(tetherling_scene PUBLIC tetherling_options tetherling_menubar
-    tetherling_settingsview tetherling_loginitems tetherling_updater Qt6::Widgets Qt6::DBus)
+    tetherling_settingsview tetherling_loginitems tetherling_updater tetherling_platform_tray
+    Qt6::Widgets Qt6::DBus)
 qt_add_resources(tetherling_scene "tetherling_icons"
     PREFIX /icons
     BASE ${PROJECT_SOURCE_DIR}/data/icons

@@ -1,7 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The overlay window over Qt Quick, with EWMH hints set through xcb.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(TETHERLING_OVERLAY_XCB REQUIRED IMPORTED_TARGET xcb)
+# The overlay window over Qt Quick.
 
 add_library(tetherling_platform_overlay STATIC
     ../OverlayWindow.h ../OverlayPlatform.h
@@ -9,4 +7,4 @@ add_library(tetherling_platform_overlay STATIC
     OverlayPlatform.cpp)
 target_link_libraries(tetherling_platform_overlay
     PUBLIC tetherling_seams Qt6::Gui Qt6::Quick
-    PRIVATE Qt6::Qml PkgConfig::TETHERLING_OVERLAY_XCB)
+    PRIVATE Qt6::Qml)
