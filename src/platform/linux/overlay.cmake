@@ -2,7 +2,6 @@
 # The overlay window over Qt Quick.
 
 add_library(tetherling_platform_overlay STATIC
-    ../OverlayWindow.h ../OverlayPlatform.h
     QuickOverlayWindowing.h QuickOverlayWindowing.cpp
     OverlayPlatform.cpp)
 target_link_libraries(tetherling_platform_overlay
