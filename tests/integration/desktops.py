@@ -5,10 +5,13 @@ a screenshot of everything the compositor shows (panels included), a pointer and
 
 import json
 import os
+import shutil
 import subprocess
 import textwrap
 import time
 from pathlib import Path
+
+import dbus
 
 from harness import HEIGHT, WIDTH, Screen, Session, wait_until
 
@@ -16,46 +19,27 @@ NOBODY = 65534
 # The colour of the desktop's bar, so a screenshot shows whether anything of it is uncovered.
 BAR_COLOUR = (0, 255, 0)
 # The end-to-end build puts the pointer tool next to the app; ctest passes its path.
-POINTER_TOOL = os.environ.get("TETHERLING_POINTER_TOOL", "")
+INPUT_TOOL = os.environ.get("TETHERLING_INPUT_TOOL", "")
+FRONT_WINDOW = os.environ.get("TETHERLING_FRONT_WINDOW", "")
 
 
 class OpenboxDesktop(Session):
-    """X11: Xvfb and openbox, which makes the window in front full screen."""
+    """X11: Xvfb and openbox."""
 
     name = "openbox"
     has_bar = False
 
-    def start_display(self):
-        rc = self.work / "openbox-rc.xml"
-        rc.write_text(textwrap.dedent("""\
-            <?xml version="1.0"?>
-            <openbox_config xmlns="http://openbox.org/3.4/rc">
-              <applications>
-                <application title="front-window"><fullscreen>yes</fullscreen></application>
-              </applications>
-            </openbox_config>
-            """))
-        super().start_display(openbox_config=rc)
-
     def open_window_in_front(self):
-        """A full-screen window with the keyboard focus; returns a function giving the text typed
-        into it so far."""
-        log = self.work / "front-window.log"
-        self._spawn(["stdbuf", "-oL", "xev", "-name", "front-window"],
-                    stdout=open(log, "wb"))
-        if not wait_until(lambda: self.windows_named("front-window"), timeout=10):
-            raise RuntimeError("the window in front did not open")
+        """A full-screen window with the keyboard focus; returns a function giving the text
+        typed into it so far."""
+        typed = self.work / "typed.txt"
+        typed.touch()
+        self._spawn([FRONT_WINDOW, str(typed)], env=dict(self.env, QT_QPA_PLATFORM="xcb"))
         if not wait_until(lambda: self._active_window_name() == "front-window"
                           and f"Geometry: {WIDTH}x{HEIGHT}" in self._active_window_geometry(),
                           timeout=10):
             raise RuntimeError("the window in front is not full screen and focused")
-
-        def typed():
-            # xev reports each press and release; the keysym's name follows its number.
-            text = log.read_text(errors="replace") if log.exists() else ""
-            return "".join(chunk.split("keysym 0x", 1)[1].split(", ", 1)[1].split(")", 1)[0]
-                           for chunk in text.split("KeyPress event")[1:] if "keysym 0x" in chunk)
-        return typed
+        return lambda: typed.read_text(errors="replace")
 
     def _active_window_name(self):
         result = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env,
@@ -71,25 +55,109 @@ class OpenboxDesktop(Session):
                        timeout=20)
 
 
-class SwayDesktop(Session):
-    """sway, headless, with a bar at the top; through XWayland or on native Wayland."""
+# Linux key codes of the letters, for typing through KWin's fake input.
+KEY_CODES = dict(zip("qwertyuiop", range(16, 26))) | dict(zip("asdfghjkl", range(30, 39))) \
+    | dict(zip("zxcvbnm", range(44, 51)))
+# The front window's colour: seen at both corners, it covers the whole output.
+FRONT_BACKGROUND = (17, 17, 17)
+
+
+class WaylandDesktop(Session):
+    """What headless compositors share: a pointer (and on KWin a keyboard) from the test input
+    tool, a full-screen window in front, and the app through XWayland or natively."""
 
     has_bar = True
 
     def __init__(self, binary, xwayland):
         super().__init__(binary)
         self.xwayland = xwayland
-        self.name = "sway-xwayland" if xwayland else "sway-native"
-        self.pointer = None
+        self.name = f"{self.compositor_name}-{'xwayland' if xwayland else 'native'}"
+        self.input = None
+        self.compositor = None
+
+    def use_compositor(self, socket, x_display_file):
+        """Points the session at the compositor's socket (and XWayland) once they are up."""
+        if not wait_until(socket.exists, timeout=30):
+            raise RuntimeError(f"{self.compositor_name} did not start:\n" + self.compositor_log())
+        # A path in WAYLAND_DISPLAY lets every client keep its own XDG_RUNTIME_DIR.
+        self.env["WAYLAND_DISPLAY"] = str(socket)
+        self.env["XDG_SESSION_TYPE"] = "wayland"
+        self.env.pop("DISPLAY", None)
+        if self.xwayland:
+            if not wait_until(lambda: x_display_file.exists() and x_display_file.read_text().strip(),
+                              timeout=30):
+                raise RuntimeError("XWayland did not start:\n" + self.compositor_log())
+            self.env["DISPLAY"] = x_display_file.read_text().strip()
+        self.input = subprocess.Popen([INPUT_TOOL, str(WIDTH), str(HEIGHT)], env=self.env,
+                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self.input.stdout.readline().strip() != "ok":
+            raise RuntimeError(f"no input device on {self.compositor_name}")
+
+    def stop(self):
+        # The compositor goes before its input device: sway 1.7 may crash on losing it.
+        if self.compositor and self.compositor.poll() is None:
+            self.stop_app()
+            self.compositor.terminate()
+            try:
+                self.compositor.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.compositor.kill()
+        if self.input:
+            self.input.stdin.close()
+            self.input.wait(timeout=5)
+        super().stop()
+
+    def compositor_log(self):
+        path = self.work / "compositor.log"
+        return path.read_text(errors="replace")[-3000:] if path.exists() else ""
+
+    def open_window_in_front(self):
+        """A full-screen window with the keyboard focus; returns a function giving the text
+        typed into it so far."""
+        typed = self.work / "typed.txt"
+        typed.touch()
+        log = self.work / "front-window.log"
+        env = dict(self.env, QT_QPA_PLATFORM="wayland")
+        self._spawn([FRONT_WINDOW, str(typed)], stderr=open(log, "wb"), env=env)
+
+        def full_screen():
+            screen = self.screenshot()
+            return screen.pixel(0, 0) == FRONT_BACKGROUND \
+                and screen.pixel(WIDTH - 1, HEIGHT - 1) == FRONT_BACKGROUND
+        if not wait_until(full_screen, timeout=20, interval=0.3):
+            raise RuntimeError("the window in front did not go full screen:\n"
+                               + log.read_text(errors="replace")[-2000:])
+        time.sleep(0.5)
+        return lambda: typed.read_text(errors="replace")
+
+    def _input(self, command):
+        self.input.stdin.write(command + "\n")
+        self.input.stdin.flush()
+        if self.input.stdout.readline().strip() != "ok":
+            raise RuntimeError(f"the input device did not {command}")
+
+    def move_pointer(self, x, y):
+        self._input(f"move {x} {y}")
+
+    def click(self, x, y):
+        self.move_pointer(x, y)
+        time.sleep(0.1)
+        self._input("click")
+
+
+class SwayDesktop(WaylandDesktop):
+    """sway, headless, with its bar at the top."""
+
+    compositor_name = "sway"
 
     def start_display(self):
         # sway refuses to run as root: then it runs as nobody, in a folder of its own.
         os.chmod(self.work, 0o711)
-        self.compositor_runtime = self.work / "sway-runtime"
-        self.compositor_runtime.mkdir(mode=0o700)
+        runtime = self.work / "sway-runtime"
+        runtime.mkdir(mode=0o700)
         if os.getuid() == 0:
-            os.chown(self.compositor_runtime, NOBODY, NOBODY)
-        display_file = self.compositor_runtime / "x-display"
+            os.chown(runtime, NOBODY, NOBODY)
+        display_file = runtime / "x-display"
         config = self.work / "sway.conf"
         config.write_text(textwrap.dedent(f"""\
             output HEADLESS-1 resolution {WIDTH}x{HEIGHT}
@@ -106,78 +174,15 @@ class SwayDesktop(Session):
         os.chmod(config, 0o644)
         env = {key: value for key, value in self.env.items()
                if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
-        env.update(XDG_RUNTIME_DIR=str(self.compositor_runtime), WLR_BACKENDS="headless",
+        env.update(XDG_RUNTIME_DIR=str(runtime), WLR_BACKENDS="headless",
                    WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman", HOME=str(self.work))
         as_nobody = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
-        self.compositor = subprocess.Popen(
-            (as_nobody if os.getuid() == 0 else []) + ["sway", "-c", str(config)],
-            env=env, stdout=subprocess.DEVNULL, stderr=open(self.work / "sway.log", "wb"))
+        with open(self.work / "compositor.log", "wb") as log:
+            self.compositor = subprocess.Popen(
+                (as_nobody if os.getuid() == 0 else []) + ["sway", "-c", str(config)],
+                env=env, stdout=subprocess.DEVNULL, stderr=log)
         self.processes.append(self.compositor)
-        socket = self.compositor_runtime / "wayland-1"
-        if not wait_until(socket.exists, timeout=20):
-            raise RuntimeError("sway did not start:\n" + self.compositor_log())
-        # A path in WAYLAND_DISPLAY lets every client keep its own XDG_RUNTIME_DIR.
-        self.env["WAYLAND_DISPLAY"] = str(socket)
-        self.env["XDG_SESSION_TYPE"] = "wayland"
-        self.env.pop("DISPLAY", None)
-        if self.xwayland:
-            if not wait_until(lambda: display_file.exists() and display_file.read_text().strip(),
-                              timeout=20):
-                raise RuntimeError("XWayland did not start:\n" + self.compositor_log())
-            self.env["DISPLAY"] = display_file.read_text().strip()
-        self.ipc = lambda: next(self.compositor_runtime.glob("sway-ipc.*.sock"), None)
-        if not wait_until(self.ipc, timeout=10):
-            raise RuntimeError("sway has no IPC socket")
-        self._start_pointer()
-
-    def _start_pointer(self):
-        self.pointer = subprocess.Popen([POINTER_TOOL, str(WIDTH), str(HEIGHT)], env=self.env,
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        if self.pointer.stdout.readline().strip() != "ok":
-            raise RuntimeError("no virtual pointer on sway")
-
-    def stop(self):
-        # The compositor goes before its pointer: sway 1.7 may crash on losing the device.
-        if getattr(self, "compositor", None) and self.compositor.poll() is None:
-            self.stop_app()
-            self.compositor.terminate()
-            try:
-                self.compositor.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.compositor.kill()
-        if self.pointer:
-            self.pointer.stdin.close()
-            self.pointer.wait(timeout=5)
-        super().stop()
-
-    def compositor_log(self):
-        return (self.work / "sway.log").read_text(errors="replace")[-3000:]
-
-    def swaymsg(self, *arguments):
-        return subprocess.run(["swaymsg", "-s", str(self.ipc()), *arguments], env=self.env,
-                              capture_output=True, text=True, timeout=10).stdout
-
-    def open_window_in_front(self):
-        typed = self.work / "typed.txt"
-        typed.touch()
-        self._spawn(["foot", "--fullscreen", "--app-id", "front-window", "sh", "-c",
-                     f"stty raw -echo; exec cat > {typed}"])
-        if not wait_until(lambda: '"app_id": "front-window"' in self.swaymsg("-t", "get_tree")
-                          and self.focused_app() == "front-window", timeout=15):
-            raise RuntimeError("the window in front did not open")
-        # Lets foot map its full-screen surface before anything else comes.
-        time.sleep(0.5)
-        return lambda: typed.read_text(errors="replace").replace("\n", "")
-
-    def focused_app(self):
-        tree = json.loads(self.swaymsg("-t", "get_tree") or "{}")
-        stack = [tree]
-        while stack:
-            node = stack.pop()
-            if node.get("focused"):
-                return node.get("app_id") or node.get("name")
-            stack.extend(node.get("nodes", []) + node.get("floating_nodes", []))
-        return None
+        self.use_compositor(runtime / "wayland-1", display_file)
 
     def screenshot(self, path=None):
         result = subprocess.run(["grim", "-t", "ppm", "-"], env=self.env, capture_output=True,
@@ -187,23 +192,85 @@ class SwayDesktop(Session):
                            timeout=20)
         return Screen(result.stdout)
 
-    def _pointer(self, command):
-        self.pointer.stdin.write(command + "\n")
-        self.pointer.stdin.flush()
-        if self.pointer.stdout.readline().strip() != "ok":
-            raise RuntimeError(f"the pointer did not {command}")
-
-    def move_pointer(self, x, y):
-        self._pointer(f"move {x} {y}")
-
-    def click(self, x, y):
-        self.move_pointer(x, y)
-        time.sleep(0.1)
-        self._pointer("click")
-
     def type_text(self, text):
         # wtype's first key can arrive before the window has its keymap: wait a little first.
         subprocess.run(["wtype", "-s", "300", text], env=self.env, check=True, timeout=20)
+
+
+class KWinDesktop(WaylandDesktop):
+    """KWin, headless (its virtual backend), with a bar at the top: waybar through layer-shell,
+    where the Plasma panel would be."""
+
+    compositor_name = "kwin"
+
+    def start_display(self):
+        # A copy of KWin: the file capability of the installed one fails in a container.
+        kwin = self.work / "kwin_wayland"
+        shutil.copy("/usr/bin/kwin_wayland", kwin)
+        display_file = self.work / "x-display"
+        env = {key: value for key, value in self.env.items()
+               if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(KWIN_COMPOSE="O2", LIBGL_ALWAYS_SOFTWARE="1",
+                   KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1",
+                   KWIN_WAYLAND_NO_PERMISSION_CHECKS="1")
+        command = [str(kwin), "--virtual", "--width", str(WIDTH), "--height", str(HEIGHT),
+                   "--socket", "kwin-test", "--no-global-shortcuts", "--no-kactivities",
+                   "--no-lockscreen"]
+        if self.xwayland:
+            command += ["--xwayland", "--exit-with-session",
+                        f"sh -c 'echo $DISPLAY > {display_file}; exec sleep 1d'"]
+        with open(self.work / "compositor.log", "wb") as log:
+            self.compositor = subprocess.Popen(command, env=env, stdout=log,
+                                               stderr=subprocess.STDOUT)
+        self.processes.append(self.compositor)
+        self.use_compositor(Path(self.env["XDG_RUNTIME_DIR"]) / "kwin-test", display_file)
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        if not wait_until(lambda: bus.name_has_owner("org.kde.KWin"), timeout=20):
+            raise RuntimeError("KWin has no D-Bus name:\n" + self.compositor_log())
+        self.screenshots = dbus.Interface(bus.get_object("org.kde.KWin",
+                                                         "/org/kde/KWin/ScreenShot2"),
+                                          "org.kde.KWin.ScreenShot2")
+        self._start_bar()
+
+    def _start_bar(self):
+        config = self.work / "waybar"
+        config.mkdir()
+        (config / "config").write_text(json.dumps({"layer": "top", "position": "top",
+                                                   "height": 24, "modules-left": []}))
+        (config / "style.css").write_text("window#waybar { background: #00ff00; }\n")
+        self._spawn(["waybar", "-c", str(config / "config"), "-s", str(config / "style.css")])
+
+        def bar_shown():
+            return self.screenshot().pixel(WIDTH // 2, 5) == BAR_COLOUR
+        if not wait_until(bar_shown, timeout=20, interval=0.3):
+            raise RuntimeError("waybar did not show on KWin")
+
+    def screenshot(self, path=None):
+        read_end, write_end = os.pipe()
+        try:
+            meta = self.screenshots.CaptureArea(0, 0, WIDTH, HEIGHT,
+                                                {"native-resolution": True},
+                                                dbus.types.UnixFd(write_end))
+        finally:
+            os.close(write_end)
+        chunks = []
+        with os.fdopen(read_end, "rb") as pipe:
+            while chunk := pipe.read(1 << 20):
+                chunks.append(chunk)
+        data = b"".join(chunks)
+        width, height, stride = int(meta["width"]), int(meta["height"]), int(meta["stride"])
+        # QImage's ARGB32 formats: blue, green, red, alpha in memory.
+        rgb = bytearray(width * height * 3)
+        rows = b"".join(data[y * stride:y * stride + width * 4] for y in range(height))
+        rgb[0::3], rgb[1::3], rgb[2::3] = rows[2::4], rows[1::4], rows[0::4]
+        ppm = b"P6\n%d %d\n255\n" % (width, height) + bytes(rgb)
+        if path:
+            subprocess.run(["convert", "ppm:-", str(path)], input=ppm, check=True, timeout=20)
+        return Screen(ppm)
+
+    def type_text(self, text):
+        for letter in text:
+            self._input(f"key {KEY_CODES[letter]}")
 
 
 def save_screenshot(session, screen_name):

@@ -70,11 +70,10 @@ class Session:
             QSG_RENDER_LOOP="basic",
         )
 
-    def start_display(self, openbox_config=None):
+    def start_display(self):
         """Xvfb with openbox; a desktop of another kind overrides this."""
         self.env["DISPLAY"] = self.start_xvfb()
-        self._spawn(["openbox", "--sm-disable"]
-                    + (["--config-file", str(openbox_config)] if openbox_config else []))
+        self._spawn(["openbox", "--sm-disable"])
 
     def start_xvfb(self):
         # Xvfb picks a free display and writes its number once it accepts connections.
@@ -112,7 +111,8 @@ class Session:
     def _spawn(self, command, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
         kwargs.setdefault("stderr", subprocess.DEVNULL)
-        process = subprocess.Popen(command, env=self.env, **kwargs)
+        kwargs.setdefault("env", self.env)
+        process = subprocess.Popen(command, **kwargs)
         self.processes.append(process)
         return process
 

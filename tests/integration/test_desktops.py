@@ -3,13 +3,13 @@
 full-screen window and the desktop's bar, keys still reaching that window, a reply that moves
 the warmth, the tray icon with a host that comes after the app and restarts, and a screen lock
 recorded as a sleep. Run one desktop with `python3 -m unittest test_desktops.Sway_XWayland`.
-Needs TETHERLING_BINARY and TETHERLING_POINTER_TOOL (ctest sets both)."""
+Needs TETHERLING_BINARY and TETHERLING_INPUT_TOOL (ctest sets both)."""
 
 import os
 import time
 import unittest
 
-from desktops import BAR_COLOUR, OpenboxDesktop, SwayDesktop, save_screenshot
+from desktops import BAR_COLOUR, KWinDesktop, OpenboxDesktop, SwayDesktop, save_screenshot
 from harness import HEIGHT, WIDTH, close_to, srgb, wait_until
 
 BINARY = os.environ.get("TETHERLING_BINARY", "")
@@ -171,6 +171,20 @@ class Sway_Native(DesktopRoad, unittest.TestCase):
 
     def make_session(self):
         return SwayDesktop(BINARY, xwayland=False)
+
+
+@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
+class KWin_XWayland(DesktopRoad, unittest.TestCase):
+    def make_session(self):
+        return KWinDesktop(BINARY, xwayland=True)
+
+
+@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
+class KWin_Native(DesktopRoad, unittest.TestCase):
+    shortfalls = frozenset({"keys"})
+
+    def make_session(self):
+        return KWinDesktop(BINARY, xwayland=False)
 
 
 if __name__ == "__main__":
