@@ -19,7 +19,7 @@ test_packages=(
     dbus-daemon dbus-bin libglib2.0-bin python3 python3-dbusmock python3-dbus python3-gi gir1.2-glib-2.0
     clang-format
     sway foot grim wtype xwayland libwayland-dev libwayland-bin
-    kwin-wayland plasma-wayland-protocols waybar
+    kwin-wayland plasma-wayland-protocols waybar gnome-shell procps
 )
 
 case "${1:-run}" in

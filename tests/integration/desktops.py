@@ -37,7 +37,7 @@ class OpenboxDesktop(Session):
         self._spawn([FRONT_WINDOW, str(typed)], env=dict(self.env, QT_QPA_PLATFORM="xcb"))
         if not wait_until(lambda: self._active_window_name() == "front-window"
                           and f"Geometry: {WIDTH}x{HEIGHT}" in self._active_window_geometry(),
-                          timeout=10):
+                          timeout=20):
             raise RuntimeError("the window in front is not full screen and focused")
         return lambda: typed.read_text(errors="replace")
 
@@ -271,6 +271,106 @@ class KWinDesktop(WaylandDesktop):
     def type_text(self, text):
         for letter in text:
             self._input(f"key {KEY_CODES[letter]}")
+
+
+class GnomeShellDesktop(WaylandDesktop):
+    """GNOME Shell, headless, with its top bar; input and screenshots through its own D-Bus
+    services (remote desktop, and the screenshot service, which answers the name of GNOME's
+    screenshot tool)."""
+
+    compositor_name = "gnome-shell"
+
+    def start_display(self):
+        env = {key: value for key, value in self.env.items()
+               if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(GSETTINGS_BACKEND="memory", XDG_SESSION_TYPE="wayland")
+        command = ["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
+                   f"{WIDTH}x{HEIGHT}", "--wayland-display", "gnome-test"]
+        if not self.xwayland:
+            command.append("--no-x11")
+        with open(self.work / "compositor.log", "wb") as log:
+            self.compositor = subprocess.Popen(command, env=env, stdout=log,
+                                               stderr=subprocess.STDOUT)
+        self.processes.append(self.compositor)
+        socket = Path(self.env["XDG_RUNTIME_DIR"]) / "gnome-test"
+        if not wait_until(socket.exists, timeout=30):
+            raise RuntimeError("gnome-shell did not start:\n" + self.compositor_log())
+        self.env["WAYLAND_DISPLAY"] = str(socket)
+        self.env["XDG_SESSION_TYPE"] = "wayland"
+        self.env.pop("DISPLAY", None)
+        if self.xwayland:
+            self._use_xwayland()
+
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        self.shell_bus = bus
+        if not wait_until(lambda: bus.name_has_owner("org.gnome.Shell.Screenshot")
+                          and bus.name_has_owner("org.gnome.Mutter.RemoteDesktop"), timeout=30):
+            raise RuntimeError("gnome-shell has no D-Bus services:\n" + self.compositor_log())
+        bus.request_name("org.gnome.Screenshot")
+        self.screenshots = dbus.Interface(
+            bus.get_object("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot"),
+            "org.gnome.Shell.Screenshot")
+        remote = dbus.Interface(bus.get_object("org.gnome.Mutter.RemoteDesktop",
+                                               "/org/gnome/Mutter/RemoteDesktop"),
+                                "org.gnome.Mutter.RemoteDesktop")
+        self.remote = dbus.Interface(bus.get_object("org.gnome.Mutter.RemoteDesktop",
+                                                    remote.CreateSession()),
+                                     "org.gnome.Mutter.RemoteDesktop.Session")
+        self.remote.Start()
+        # The pointer starts in the middle; the top-left corner opens the overview, so it
+        # moves in from the bottom-right, where relative motion stops at the edge.
+        self.remote.NotifyPointerMotionRelative(dbus.Double(WIDTH * 4), dbus.Double(HEIGHT * 4))
+        self.pointer_at = (WIDTH - 1, HEIGHT - 1)
+        # The shell starts in the overview: Escape leaves it.
+        time.sleep(1)
+        self._key(1)
+        time.sleep(1)
+
+    def _use_xwayland(self):
+        def xwayland():
+            result = subprocess.run(["pgrep", "-a", "-P", str(self.compositor.pid), "Xwayland"],
+                                    capture_output=True, text=True)
+            return result.stdout.split()
+        command = wait_until(xwayland, timeout=30)
+        if not command:
+            raise RuntimeError("XWayland did not start:\n" + self.compositor_log())
+        self.env["DISPLAY"] = next(word for word in command if word.startswith(":"))
+        self.env["XAUTHORITY"] = command[command.index("-auth") + 1]
+
+    def stop(self):
+        self.input = None
+        super().stop()
+
+    def screenshot(self, path=None):
+        png = self.work / "screen.png"
+        done, _ = self.screenshots.Screenshot(False, False, str(png))
+        if not done:
+            raise RuntimeError("gnome-shell took no screenshot")
+        if path:
+            shutil.copy(png, path)
+        result = subprocess.run(["convert", str(png), "-depth", "8", "ppm:-"],
+                                capture_output=True, check=True, timeout=20)
+        return Screen(result.stdout)
+
+    def move_pointer(self, x, y):
+        self.remote.NotifyPointerMotionRelative(dbus.Double(x - self.pointer_at[0]),
+                                                dbus.Double(y - self.pointer_at[1]))
+        self.pointer_at = (x, y)
+
+    def click(self, x, y):
+        self.move_pointer(x, y)
+        time.sleep(0.1)
+        for pressed in (True, False):
+            self.remote.NotifyPointerButton(dbus.Int32(0x110), pressed)
+
+    def _key(self, code):
+        for pressed in (True, False):
+            self.remote.NotifyKeyboardKeycode(dbus.UInt32(code), pressed)
+
+    def type_text(self, text):
+        for letter in text:
+            self._key(KEY_CODES[letter])
+            time.sleep(0.03)
 
 
 def save_screenshot(session, screen_name):

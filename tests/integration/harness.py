@@ -75,6 +75,13 @@ class Session:
         self.env["DISPLAY"] = self.start_xvfb()
         self._spawn(["openbox", "--sm-disable"])
 
+        def managed():
+            return "window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                capture_output=True, text=True, timeout=10).stdout
+        if not wait_until(managed, timeout=20):
+            raise RuntimeError("openbox did not start")
+
     def start_xvfb(self):
         # Xvfb picks a free display and writes its number once it accepts connections.
         read_end, write_end = os.pipe()

@@ -9,7 +9,7 @@ import os
 import time
 import unittest
 
-from desktops import BAR_COLOUR, KWinDesktop, OpenboxDesktop, SwayDesktop, save_screenshot
+from desktops import BAR_COLOUR, GnomeShellDesktop, KWinDesktop, OpenboxDesktop, SwayDesktop, save_screenshot
 from harness import HEIGHT, WIDTH, close_to, srgb, wait_until
 
 BINARY = os.environ.get("TETHERLING_BINARY", "")
@@ -185,6 +185,20 @@ class KWin_Native(DesktopRoad, unittest.TestCase):
 
     def make_session(self):
         return KWinDesktop(BINARY, xwayland=False)
+
+
+@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
+class GnomeShell_XWayland(DesktopRoad, unittest.TestCase):
+    def make_session(self):
+        return GnomeShellDesktop(BINARY, xwayland=True)
+
+
+@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
+class GnomeShell_Native(DesktopRoad, unittest.TestCase):
+    shortfalls = frozenset({"keys"})
+
+    def make_session(self):
+        return GnomeShellDesktop(BINARY, xwayland=False)
 
 
 if __name__ == "__main__":
