@@ -41,6 +41,12 @@ class OpenboxDesktop(Session):
             raise RuntimeError("the window in front is not full screen and focused")
         return lambda: typed.read_text(errors="replace")
 
+    can_sleep_displays = True
+
+    def set_displays_asleep(self, asleep):
+        subprocess.run(["xset", "s", "activate" if asleep else "reset"], env=self.env,
+                       check=True, timeout=10)
+
     def _active_window_name(self):
         result = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env,
                                 capture_output=True, text=True, timeout=10)
@@ -67,6 +73,8 @@ class WaylandDesktop(Session):
     tool, a full-screen window in front, and the app through XWayland or natively."""
 
     has_bar = True
+    # Whether the test can turn the displays off on this desktop (set_displays_asleep).
+    can_sleep_displays = False
 
     def __init__(self, binary, xwayland):
         super().__init__(binary)
@@ -336,6 +344,15 @@ class GnomeShellDesktop(WaylandDesktop):
             raise RuntimeError("XWayland did not start:\n" + self.compositor_log())
         self.env["DISPLAY"] = next(word for word in command if word.startswith(":"))
         self.env["XAUTHORITY"] = command[command.index("-auth") + 1]
+
+    can_sleep_displays = True
+
+    def set_displays_asleep(self, asleep):
+        config = self.shell_bus.get_object("org.gnome.Mutter.DisplayConfig",
+                                           "/org/gnome/Mutter/DisplayConfig")
+        config.Set("org.gnome.Mutter.DisplayConfig", "PowerSaveMode",
+                   dbus.Int32(3 if asleep else 0),
+                   dbus_interface="org.freedesktop.DBus.Properties")
 
     def stop(self):
         self.input = None

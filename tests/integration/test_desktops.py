@@ -151,6 +151,16 @@ class DesktopRoad:
             "lastSleepTimestamp", 0) > before), "the lock is recorded as a sleep")
         self.session.set_locked(False)
 
+        # The displays going to sleep count as a sleep, where the desktop tells.
+        if self.session.can_sleep_displays:
+            time.sleep(2.5)  # past the merge window of the unlock's wake
+            before = self.session.preferences().get("lastSleepTimestamp", 0)
+            self.session.set_displays_asleep(True)
+            self.check("display", wait_until(lambda: self.session.preferences().get(
+                "lastSleepTimestamp", 0) > before, timeout=5),
+                "the displays' sleep is recorded as a sleep")
+            self.session.set_displays_asleep(False)
+
 
 @unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
 class Openbox(DesktopRoad, unittest.TestCase):
