@@ -10,7 +10,7 @@ run_packages=(
     qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
     qml6-module-qtquick-window
     libxcb1-dev libxcb-screensaver0-dev
-    qt6-wayland
+    qt6-wayland libwayland-dev libwayland-bin plasma-wayland-protocols
     fonts-noto-color-emoji fonts-dejavu-core
 )
 test_packages=(
@@ -18,8 +18,7 @@ test_packages=(
     xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick openbox xcompmgr
     dbus-daemon dbus-bin libglib2.0-bin python3 python3-dbusmock python3-dbus python3-gi gir1.2-glib-2.0
     clang-format
-    sway foot grim wtype xwayland libwayland-dev libwayland-bin
-    kwin-wayland plasma-wayland-protocols waybar gnome-shell procps
+    sway grim wtype xwayland kwin-wayland waybar gnome-shell procps
 )
 
 case "${1:-run}" in

@@ -191,6 +191,8 @@ class SwayDesktop(WaylandDesktop):
                 env=env, stdout=subprocess.DEVNULL, stderr=log)
         self.processes.append(self.compositor)
         self.use_compositor(runtime / "wayland-1", display_file)
+        # Headless outputs cannot be turned off ("Failed to commit output"), so the displays'
+        # sleep is not tested here.
 
     def screenshot(self, path=None):
         result = subprocess.run(["grim", "-t", "ppm", "-"], env=self.env, capture_output=True,

@@ -182,13 +182,13 @@ class Session:
         wait_until(lambda: bus.name_has_owner("org.kde.StatusNotifierWatcher"))
         watcher = bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
         mock = dbus.Interface(watcher, "org.freedesktop.DBus.Mock")
+        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierItem", "s", "", "")
+        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost", "s", "", "")
         mock.AddProperties("org.kde.StatusNotifierWatcher", {
             "IsStatusNotifierHostRegistered": True,
             "ProtocolVersion": dbus.Int32(0),
             "RegisteredStatusNotifierItems": dbus.Array([], signature="s"),
         })
-        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierItem", "s", "", "")
-        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost", "s", "", "")
         mock.EmitSignal("org.kde.StatusNotifierWatcher", "StatusNotifierHostRegistered", "", [])
         self.bus, self.watcher_mock = bus, mock
         return process
