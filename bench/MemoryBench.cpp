@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The work one wake does in the memory: choosing a message and recording the event.
-#include "memory/Clock.h"
+#include "fakes/FakeClock.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
 #include "memory/RandomSource.h"
 #include "messages/Selection.h"
 
 #include <QCoreApplication>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -16,37 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class MemoryStore final : public PreferenceStore
-{
-protected:
-    QJsonValue rawValue(const QString& key) const override { return m_values.value(key); }
-    bool writeRaw(const QString& key, const QJsonValue& value) override
-    {
-        if (value.isUndefined())
-            m_values.remove(key);
-        else
-            m_values.insert(key, value);
-        return true;
-    }
-
-private:
-    QJsonObject m_values;
-};
-
-class StillClock final : public Clock
-{
-public:
-    double now() const override { return 1'750'000'000.0; }
-    double steadyNow() const override { return 0; }
-};
-
 QList<TaggedMessage> fortyEntryBracket()
 {
     QList<TaggedMessage> messages;
     for (int i = 0; i < 40; ++i) {
         TaggedMessage message;
         message.text = u"A message of ordinary length, number %1, about being away."_s.arg(i);
-        message.platforms = {Platform::mac, Platform::phone};
         message.tone = static_cast<Tone>(i % 3);
         if (i % 4 == 0) {
             message.minSeconds = 3000;
@@ -67,14 +42,15 @@ void fillHistory(MessageHistory& history)
 
 void BM_SelectAndPick(benchmark::State& state)
 {
-    MemoryStore store;
-    StillClock clock;
+    InMemoryPreferenceStore store;
+    const FakeClock clock;
     MessageHistory history(store, clock, RandomSource::system());
     const QList<TaggedMessage> bracket = fortyEntryBracket();
     for (int i = 0; i < 10; ++i)
         history.markSeen(bracket.at(i).text, MessageBracket::casuallyBothered);
     for (auto _ : state) {
-        const QList<TaggedMessage> candidates = candidateMessages(bracket, Platform::mac, 0, 3700);
+        const QList<TaggedMessage> candidates
+            = candidateMessages(bracket, Device::desktop, 0, 3700);
         benchmark::DoNotOptimize(history.pickMessage(candidates, MessageBracket::casuallyBothered));
     }
 }
@@ -82,8 +58,8 @@ BENCHMARK(BM_SelectAndPick);
 
 void BM_RecordEventInMemory(benchmark::State& state)
 {
-    MemoryStore store;
-    StillClock clock;
+    InMemoryPreferenceStore store;
+    const FakeClock clock;
     MessageHistory history(store, clock, RandomSource::system());
     fillHistory(history);
     for (auto _ : state)
@@ -97,7 +73,7 @@ void BM_RecordEventToFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     JsonFilePreferenceStore store(dir.path());
-    StillClock clock;
+    const FakeClock clock;
     MessageHistory history(store, clock, RandomSource::system());
     fillHistory(history);
     for (auto _ : state)

@@ -25,11 +25,13 @@ QString displayVersion(const QString& version)
 } // namespace
 
 TetherlingApp::TetherlingApp(PreferenceStore& store, MessageHistory& history, const Clock& clock,
-    std::unique_ptr<UpdateChecker> updater, QObject* parent)
+    LoginItems& loginItems, std::unique_ptr<UpdateChecker> updater,
+    std::unique_ptr<TrayHost> trayHost, QObject* parent)
     : QObject(parent)
     , m_updater(std::move(updater))
     , m_menuBarModel(store, history, clock)
     , m_panel(m_menuBarModel)
+    , m_loginItems(loginItems)
     , m_settingsModel(store, m_loginItems, SettingsModel::buildLinks(),
           displayVersion(m_updater->currentVersion()))
     , m_settingsWindow(m_settingsModel)
@@ -53,7 +55,7 @@ TetherlingApp::TetherlingApp(PreferenceStore& store, MessageHistory& history, co
     connect(&m_settingsModel, &SettingsModel::quitRequested, this, &TetherlingApp::quit);
 
     createTrayMenu();
-    m_trayHost = createTrayHost();
+    m_trayHost = std::move(trayHost);
     if (m_trayHost->isAvailable())
         createTrayIcon();
     else

@@ -15,6 +15,7 @@
 #include <memory>
 
 class Clock;
+class LoginItems;
 class MessageHistory;
 class PreferenceStore;
 class QMenu;
@@ -31,7 +32,8 @@ class TetherlingApp final : public QObject
 
 public:
     TetherlingApp(PreferenceStore& store, MessageHistory& history, const Clock& clock,
-        std::unique_ptr<UpdateChecker> updater, QObject* parent = nullptr);
+        LoginItems& loginItems, std::unique_ptr<UpdateChecker> updater,
+        std::unique_ptr<TrayHost> trayHost, QObject* parent = nullptr);
     ~TetherlingApp() override;
 
     MenuBarModel& menuBarModel() { return m_menuBarModel; }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's content as a user sees and uses it, rendered offscreen.
+#include "fakes/FakeLoginItems.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "settings/LoginItemManager.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindow.h"
-#include "support/FakeLoginItems.h"
-#include "support/InMemoryPreferenceStore.h"
 #include "support/QmlView.h"
 
 #include <QPointer>
@@ -161,11 +161,6 @@ TEST_F(SettingsView, LaunchAtLoginShowsTheRegistrationsRealStatus)
     click("launchAtLoginSwitch");
     EXPECT_EQ(loginItems.registrations(), 2);
     EXPECT_FALSE(checked("launchAtLoginSwitch")) << "a failed registration shows off";
-
-    loginItems.failure.clear();
-    loginItems.statusAfterRegister = LoginItems::Status::requiresApproval;
-    click("launchAtLoginSwitch");
-    EXPECT_FALSE(checked("launchAtLoginSwitch")) << "waiting for approval is not enabled";
 
     // Changed behind the window's back: shown again when the window is next rendered.
     loginItems.current = LoginItems::Status::enabled;

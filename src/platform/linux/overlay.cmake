@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The overlay window over Qt Quick.
-
 add_library(tetherling_platform_overlay STATIC
     QuickOverlayWindowing.h QuickOverlayWindowing.cpp
     OverlayPlatform.cpp)

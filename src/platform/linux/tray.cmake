@@ -4,7 +4,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(TETHERLING_TRAY_XCB REQUIRED IMPORTED_TARGET xcb)
 
 add_library(tetherling_platform_tray STATIC
-    ../TrayHost.h
     StatusNotifierTrayHost.h StatusNotifierTrayHost.cpp)
 target_link_libraries(tetherling_platform_tray
     PUBLIC tetherling_seams Qt6::Gui Qt6::DBus
