@@ -27,7 +27,6 @@ class OpenboxDesktop(Session):
     """X11: Xvfb and openbox."""
 
     name = "openbox"
-    has_bar = False
 
     def open_window_in_front(self):
         """A full-screen window with the keyboard focus; returns a function giving the text
@@ -72,7 +71,6 @@ class WaylandDesktop(Session):
     """What headless compositors share: a pointer (and on KWin a keyboard) from the test input
     tool, a full-screen window in front, and the app through XWayland or natively."""
 
-    has_bar = True
     # Whether the test can turn the displays off on this desktop (set_displays_asleep).
     can_sleep_displays = False
 

@@ -2,18 +2,21 @@
 """One user's road on each desktop of the matrix: the onboarding and a wake message over a
 full-screen window and the desktop's bar, keys still reaching that window, a reply that moves
 the warmth, the tray icon with a host that comes after the app and restarts, and a screen lock
-recorded as a sleep. Run one desktop with `python3 -m unittest test_desktops.Sway_XWayland`.
-Needs TETHERLING_BINARY and TETHERLING_INPUT_TOOL (ctest sets both)."""
+and, where the test can turn them off, the displays' sleep recorded as a sleep. Run one desktop
+with `python3 -m unittest test_desktops.Sway_XWayland`. Needs TETHERLING_BINARY,
+TETHERLING_INPUT_TOOL and TETHERLING_FRONT_WINDOW (ctest sets them); TETHERLING_SCREENSHOTS, a
+folder, keeps a screenshot of the onboarding and the message on each desktop."""
 
 import os
 import time
 import unittest
 
-from desktops import BAR_COLOUR, GnomeShellDesktop, KWinDesktop, OpenboxDesktop, SwayDesktop, save_screenshot
-from harness import HEIGHT, WIDTH, close_to, srgb, wait_until
+from desktops import (BAR_COLOUR, GnomeShellDesktop, KWinDesktop, OpenboxDesktop, SwayDesktop,
+                      save_screenshot)
+from harness import HEIGHT, WIDTH, close_to, wait_until
+from test_end_to_end import NEUTRAL_BOTTOM, NEUTRAL_TOP, button_row
 
 BINARY = os.environ.get("TETHERLING_BINARY", "")
-NEUTRAL_TOP, NEUTRAL_BOTTOM = srgb(0.08, 0.04, 0.12), srgb(0.05, 0.02, 0.08)
 THREE_HOURS = 3 * 3600
 
 
@@ -36,25 +39,6 @@ def covers_screen(screen, top, bottom, tolerance=4):
                    for y in range(0, HEIGHT, 3) for x in range(0, WIDTH, 3))
 
 
-def lowest_buttons(screen):
-    """The row and horizontal runs of the lowest row of buttons (replies or the page button)."""
-    background = screen.pixel(WIDTH - 5, HEIGHT - 100)
-    for y in range(HEIGHT - 82, HEIGHT - 140, -2):
-        runs, start, last = [], None, None
-        for x in range(WIDTH):
-            if any(abs(a - b) > 10 for a, b in zip(screen.pixel(x, y), background)):
-                if start is None or x - last > 12:
-                    if start is not None:
-                        runs.append((start, last))
-                    start = x
-                last = x
-        if start is not None:
-            runs.append((start, last))
-        if runs:
-            return y, runs
-    return None, []
-
-
 class DesktopRoad:
     """The scenario; each desktop below is one test case of it. `shortfalls` names the checks
     that this desktop is known to fail (the README's table lists them): the test then asserts
@@ -74,6 +58,8 @@ class DesktopRoad:
         result = self._outcome.result
         if any(test is self for test, _ in result.failures + result.errors):
             print("---- app log ----\n" + self.session.log()[-4000:])
+            if hasattr(self.session, "compositor_log"):
+                print("---- compositor log ----\n" + self.session.compositor_log())
 
     def wait_for_cover(self, what):
         screen = wait_until(lambda: (lambda s: s if covers_screen(s, NEUTRAL_TOP, NEUTRAL_BOTTOM)
@@ -97,7 +83,7 @@ class DesktopRoad:
 
     def click_lowest_button(self, which):
         screen = self.session.screenshot()
-        y, runs = lowest_buttons(screen)
+        y, runs = button_row(screen, screen.pixel(WIDTH - 5, HEIGHT - 100))
         self.assertTrue(runs, "a row of buttons")
         left, right = runs[which]
         self.session.click((left + right) // 2, y)
@@ -139,7 +125,7 @@ class DesktopRoad:
         host = self.session.start_tray_host()
         self.assertTrue(self.session.tray_item_registered(), "the icon reaches a later host")
         self.session.stop_tray_host(host)
-        self.session.start_tray_host()
+        self.session.tray_host = self.session.start_tray_host()
         self.assertTrue(self.session.tray_item_registered(), "the icon comes back after a restart")
 
         # A screen lock counts as a sleep.
@@ -160,6 +146,13 @@ class DesktopRoad:
                 "lastSleepTimestamp", 0) > before, timeout=5),
                 "the displays' sleep is recorded as a sleep")
             self.session.set_displays_asleep(False)
+
+        # Started again with the host already there (a later login), the icon registers too.
+        self.session.stop_app()
+        self.session.stop_tray_host(self.session.tray_host)
+        self.session.start_tray_host()
+        self.session.start_app()
+        self.assertTrue(self.session.tray_item_registered(), "the icon reaches an earlier host")
 
 
 @unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
