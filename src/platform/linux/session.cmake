@@ -6,11 +6,11 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(TETHERLING_XCB_SCREENSAVER REQUIRED IMPORTED_TARGET xcb xcb-screensaver)
 pkg_check_modules(TETHERLING_WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
 find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
-find_path(TETHERLING_PLASMA_PROTOCOLS dpms.xml PATHS /usr/share/plasma-wayland-protocols REQUIRED)
+find_package(PlasmaWaylandProtocols REQUIRED)
 
 set(display_power_protocols)
 foreach(protocol ${CMAKE_CURRENT_LIST_DIR}/protocols/wlr-output-power-management-unstable-v1.xml
-        ${TETHERLING_PLASMA_PROTOCOLS}/dpms.xml)
+        ${PLASMA_WAYLAND_PROTOCOLS_DIR}/dpms.xml)
     get_filename_component(name ${protocol} NAME_WE)
     set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name})
     add_custom_command(OUTPUT ${generated}-client-protocol.h ${generated}-protocol.c
