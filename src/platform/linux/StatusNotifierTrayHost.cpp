@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/StatusNotifierTrayHost.h"
 
+#include "platform/linux/LinuxLog.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -9,12 +11,9 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 #include <cstdlib>
 #include <xcb/xcb.h>
-
-Q_LOGGING_CATEGORY(lcTray, "tetherling.tray", QtWarningMsg)
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "platform/linux/WaylandDisplayPower.h"
 
 #include "dpms-client-protocol.h"
-#include "platform/linux/SessionLog.h"
+#include "platform/linux/LinuxLog.h"
 #include "wlr-output-power-management-unstable-v1-client-protocol.h"
 
 #include <QSocketNotifier>

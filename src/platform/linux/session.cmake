@@ -21,7 +21,6 @@ foreach(protocol ${CMAKE_CURRENT_LIST_DIR}/protocols/wlr-output-power-management
 endforeach()
 
 add_library(tetherling_session_linux STATIC
-    SessionLog.h SessionLog.cpp
     DBusCall.h DBusCall.cpp
     ServicePresence.h ServicePresence.cpp
     LogindNames.h
@@ -36,5 +35,6 @@ add_library(tetherling_session_linux STATIC
     LinuxSessionEvents.h LinuxSessionEvents.cpp)
 target_link_libraries(tetherling_session_linux
     PUBLIC tetherling_options tetherling_seams tetherling_memory Qt6::Core Qt6::DBus
-    PRIVATE PkgConfig::TETHERLING_XCB_SCREENSAVER PkgConfig::TETHERLING_WAYLAND_CLIENT)
+    PRIVATE tetherling_linux_log PkgConfig::TETHERLING_XCB_SCREENSAVER
+        PkgConfig::TETHERLING_WAYLAND_CLIENT)
 target_include_directories(tetherling_session_linux PRIVATE ${CMAKE_CURRENT_BINARY_DIR})

@@ -7,4 +7,4 @@ add_library(tetherling_platform_tray STATIC
     StatusNotifierTrayHost.h StatusNotifierTrayHost.cpp)
 target_link_libraries(tetherling_platform_tray
     PUBLIC tetherling_seams Qt6::Gui Qt6::DBus
-    PRIVATE PkgConfig::TETHERLING_TRAY_XCB)
+    PRIVATE tetherling_linux_log PkgConfig::TETHERLING_TRAY_XCB)
