@@ -37,7 +37,7 @@ Qt::WindowFlags overlayFlags()
 class QuickOverlayWindow final : public OverlayWindow
 {
 public:
-    QuickOverlayWindow(const QRect& geometry, OverlayContent content)
+    QuickOverlayWindow(const OverlayScreen& screen, OverlayContent content)
         : m_view(new QQuickView)
     {
         m_view->setFlags(overlayFlags());
@@ -46,7 +46,7 @@ public:
         m_view->setFormat(format);
         m_view->setColor(Qt::transparent);
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setGeometry(geometry);
+        cover(screen);
 
         QObject* model = content.model.release();
         if (model) {
@@ -108,6 +108,13 @@ public:
         m_fade->start();
     }
 
+    void cover(const OverlayScreen& screen) override
+    {
+        if (QScreen* qtScreen = QtOverlayScreens::find(screen))
+            m_view->setScreen(qtScreen);
+        m_view->setGeometry(screen.geometry);
+    }
+
 private:
     QQuickView* m_view;
     QPropertyAnimation* m_fade;
@@ -115,18 +122,10 @@ private:
 
 } // namespace
 
-std::optional<QRect> QuickOverlayWindowing::mainScreenGeometry() const
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->geometry().isEmpty())
-        return std::nullopt;
-    return screen->geometry();
-}
-
 std::unique_ptr<OverlayWindow> QuickOverlayWindowing::createWindow(
-    const QRect& geometry, OverlayContent content)
+    const OverlayScreen& screen, OverlayContent content)
 {
-    return std::make_unique<QuickOverlayWindow>(geometry, std::move(content));
+    return std::make_unique<QuickOverlayWindow>(screen, std::move(content));
 }
 
 std::unique_ptr<OverlayWindowing> createOverlayWindowing()
