@@ -48,6 +48,7 @@ public:
 private:
     void createTrayMenu();
     void createTrayIcon();
+    void updateTrayIcon();
     void showUpdateResult(const UpdateCheckResult& result);
 
     std::unique_ptr<UpdateChecker> m_updater;
@@ -59,5 +60,6 @@ private:
     std::unique_ptr<TrayHost> m_trayHost;
     std::unique_ptr<QMenu> m_trayMenu;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
+    QString m_trayIconName;
     QPointer<QMessageBox> m_updateBox;
 };
