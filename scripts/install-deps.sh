@@ -10,6 +10,7 @@ run_packages=(
     qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
     qml6-module-qtquick-window
     libxcb1-dev libxcb-screensaver0-dev
+    qt6-wayland libwayland-dev libwayland-bin plasma-wayland-protocols
     fonts-noto-color-emoji fonts-dejavu-core
 )
 test_packages=(
@@ -19,6 +20,7 @@ test_packages=(
     dbus-daemon dbus-bin libglib2.0-bin python3 python3-dbusmock python3-dbus python3-gi gir1.2-glib-2.0
     python3-pyatspi at-spi2-core qt6-gtk-platformtheme
     clang-format clang-14 libclang-rt-14-dev openssl
+    sway grim wtype xwayland kwin-wayland waybar gnome-shell procps
 )
 
 case "${1:-run}" in

@@ -22,7 +22,8 @@ QString displayVersion(const QString& version)
 } // namespace
 
 TetherlingApp::TetherlingApp(PreferenceStore& store, MessageHistory& history, const Clock& clock,
-    LoginItems& loginItems, std::unique_ptr<UpdateChecker> updater, QObject* parent)
+    LoginItems& loginItems, std::unique_ptr<UpdateChecker> updater,
+    std::unique_ptr<TrayHost> trayHost, QObject* parent)
     : QObject(parent)
     , m_updater(std::move(updater))
     , m_menuBarModel(store, history, clock)
@@ -50,7 +51,20 @@ TetherlingApp::TetherlingApp(PreferenceStore& store, MessageHistory& history, co
         &TetherlingApp::checkForUpdates);
     connect(&m_settingsModel, &SettingsModel::quitRequested, this, &TetherlingApp::quit);
 
-    createTrayIcon();
+    createTrayMenu();
+    m_trayHost = std::move(trayHost);
+    if (m_trayHost->isAvailable())
+        createTrayIcon();
+    else
+        qCDebug(lcScene) << "no tray host yet; start tetherling again to open its settings";
+    connect(m_trayHost.get(), &TrayHost::becameAvailable, this, &TetherlingApp::createTrayIcon);
+    connect(m_trayHost.get(), &TrayHost::restarted, this, [this] {
+        // Showing it again registers it with the new host.
+        if (m_trayIcon) {
+            m_trayIcon->hide();
+            m_trayIcon->show();
+        }
+    });
 }
 
 TetherlingApp::~TetherlingApp()
@@ -58,7 +72,7 @@ TetherlingApp::~TetherlingApp()
     delete m_updateBox;
 }
 
-void TetherlingApp::createTrayIcon()
+void TetherlingApp::createTrayMenu()
 {
     m_trayMenu = std::make_unique<QMenu>();
     connect(m_trayMenu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this,
@@ -68,9 +82,12 @@ void TetherlingApp::createTrayIcon()
     m_trayMenu->addSeparator();
     connect(m_trayMenu->addAction(QStringLiteral("Quit")), &QAction::triggered, this,
         &TetherlingApp::quit);
+}
 
-    // Made even without a tray host: Qt shows it when one appears. Until then the app is
-    // reached by starting it again, which opens the settings.
+void TetherlingApp::createTrayIcon()
+{
+    if (m_trayIcon)
+        return;
     m_trayIcon = std::make_unique<QSystemTrayIcon>();
     updateTrayIcon();
     connect(&m_menuBarModel, &MenuBarModel::toolTipChanged, this, &TetherlingApp::updateTrayIcon);
@@ -81,8 +98,6 @@ void TetherlingApp::createTrayIcon()
                 m_panel.toggle(m_trayIcon->geometry());
         });
     m_trayIcon->show();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        qCDebug(lcScene) << "no tray host; start tetherling again to open its settings";
 }
 
 void TetherlingApp::updateTrayIcon()

@@ -3,6 +3,7 @@
 
 #include "menubar/MenuBarModel.h"
 #include "menubar/MenuBarPanel.h"
+#include "platform/TrayHost.h"
 #include "platform/UpdateChecker.h"
 #include "settings/LoginItemManager.h"
 #include "settings/SettingsModel.h"
@@ -22,7 +23,8 @@ class QMessageBox;
 class QSystemTrayIcon;
 
 // The application's scene: the update checker, the tray icon with its panel and menu, and
-// the settings window, all sharing one updater. Made once in main() after the QApplication
+// the settings window, all sharing one updater. The icon is made once the desktop's tray host
+// is there, which at login may be after the app started. Made once in main() after the QApplication
 // and kept until the process ends; the collaborators must outlive it. Main thread only.
 class TetherlingApp final : public QObject
 {
@@ -30,7 +32,8 @@ class TetherlingApp final : public QObject
 
 public:
     TetherlingApp(PreferenceStore& store, MessageHistory& history, const Clock& clock,
-        LoginItems& loginItems, std::unique_ptr<UpdateChecker> updater, QObject* parent = nullptr);
+        LoginItems& loginItems, std::unique_ptr<UpdateChecker> updater,
+        std::unique_ptr<TrayHost> trayHost, QObject* parent = nullptr);
     ~TetherlingApp() override;
 
     MenuBarModel& menuBarModel() { return m_menuBarModel; }
@@ -43,6 +46,7 @@ public:
     void quit();
 
 private:
+    void createTrayMenu();
     void createTrayIcon();
     void updateTrayIcon();
     void showUpdateResult(const UpdateCheckResult& result);
@@ -53,6 +57,7 @@ private:
     LoginItemManager m_loginItems;
     SettingsModel m_settingsModel;
     SettingsWindow m_settingsWindow;
+    std::unique_ptr<TrayHost> m_trayHost;
     std::unique_ptr<QMenu> m_trayMenu;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     QString m_trayIconName;

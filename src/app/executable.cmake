@@ -26,7 +26,7 @@ qt_add_executable(tetherling ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(tetherling PRIVATE tetherling_options tetherling_scene tetherling_app
     tetherling_wake tetherling_splash tetherling_onboarding
     tetherling_session_linux tetherling_platform_desktop tetherling_platform_overlay
-    tetherling_updater
+    tetherling_updater tetherling_platform_tray
     tetherling_menubarplugin tetherling_settingsviewplugin
     tetherling_splashplugin tetherling_onboardingplugin tetherling_styleplugin
     tetherling_style tetherling_platform_appearance

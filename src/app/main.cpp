@@ -23,6 +23,7 @@
 #include "platform/OverlayPlatform.h"
 #include "platform/OverlayWindow.h"
 #include "platform/SessionEvents.h"
+#include "platform/TrayHost.h"
 #include "platform/UpdateChecker.h"
 #include "splash/SplashWindowController.h"
 #include "style/DesktopMotion.h"
@@ -179,7 +180,7 @@ int main(int argc, char** argv)
 
     PreferenceStore& store = PreferenceStore::standard();
     TetherlingApp scene(store, MessageHistory::shared(), Clock::system(), LoginItems::standard(),
-        createUpdateChecker());
+        createUpdateChecker(), createTrayHost());
     SleepWakeManager& monitor = SleepWakeManager::shared();
     QObject::connect(&instance, &SingleInstance::activated, &scene, &TetherlingApp::showSettings);
     QObject::connect(&instance, &SingleInstance::quitRequested, &scene, &TetherlingApp::quit);

@@ -50,6 +50,11 @@ class Session:
     # ----- set-up and tear-down -----
 
     def start(self):
+        self.start_buses()
+        self.start_display()
+        self.start_logind()
+
+    def start_buses(self):
         for kind in ("system", "session"):
             path = self.work / f"{kind}_bus"
             config = self.work / f"{kind}.conf"
@@ -58,23 +63,6 @@ class Session:
             self._spawn(["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile"])
             self.env[f"DBUS_{kind.upper()}_BUS_ADDRESS"] = f"unix:path={path}"
         wait_until(lambda: all((self.work / f"{k}_bus").exists() for k in ("system", "session")))
-
-        # Xvfb picks a free display and writes its number once it accepts connections.
-        read_end, write_end = os.pipe()
-        width, height = self.size
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as reported:
-            number = reported.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = f":{number}"
-        for index, monitor in enumerate(self.monitors):
-            # The X screen's one output goes to the first monitor; the others have none.
-            self.add_monitor(*monitor, output="screen" if index == 0 else "none")
-        self._spawn(["openbox", "--sm-disable"])
-
         for name in ("config", "cache", "runtime", "home"):
             (self.work / name).mkdir(mode=0o700)
         self.env.update(
@@ -86,6 +74,35 @@ class Session:
             QSG_RENDER_LOOP="basic",
         )
 
+    def start_display(self):
+        """Xvfb with openbox; a desktop of another kind overrides this."""
+        self.env["DISPLAY"] = self.start_xvfb()
+        for index, monitor in enumerate(self.monitors):
+            # The X screen's one output goes to the first monitor; the others have none.
+            self.add_monitor(*monitor, output="screen" if index == 0 else "none")
+        self._spawn(["openbox", "--sm-disable"])
+
+        def managed():
+            return "window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                capture_output=True, text=True, timeout=10).stdout
+        if not wait_until(managed, timeout=20):
+            raise RuntimeError("openbox did not start")
+
+    def start_xvfb(self):
+        # Xvfb picks a free display and writes its number once it accepts connections.
+        read_end, write_end = os.pipe()
+        width, height = self.size
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as reported:
+            number = reported.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        return f":{number}"
+
+    def start_logind(self):
         self._spawn(["/usr/bin/python3", "-m", "dbusmock", "--system", "--template", "logind"])
         self.system_bus = dbus.bus.BusConnection(self.env["DBUS_SYSTEM_BUS_ADDRESS"])
         wait_until(lambda: self.system_bus.name_has_owner("org.freedesktop.login1"))
@@ -107,8 +124,10 @@ class Session:
         shutil.rmtree(self.work, ignore_errors=True)
 
     def _spawn(self, command, **kwargs):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **kwargs)
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        kwargs.setdefault("env", self.env)
+        process = subprocess.Popen(command, **kwargs)
         self.processes.append(process)
         return process
 
@@ -162,21 +181,35 @@ class Session:
         return list(self.logind.ListInhibitors(dbus_interface="org.freedesktop.login1.Manager"))
 
     def start_tray_host(self):
-        """A mock StatusNotifierWatcher, so the app shows its tray icon and it can be clicked."""
-        self._spawn(["/usr/bin/python3", "-m", "dbusmock", "org.kde.StatusNotifierWatcher",
-                             "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher"])
+        """A mock StatusNotifierWatcher with a host, as a desktop's panel brings it up: the name
+        first, then the host's registration. Returns its process."""
+        process = self._spawn(["/usr/bin/python3", "-m", "dbusmock",
+                               "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                               "org.kde.StatusNotifierWatcher"])
         bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
         wait_until(lambda: bus.name_has_owner("org.kde.StatusNotifierWatcher"))
         watcher = bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
         mock = dbus.Interface(watcher, "org.freedesktop.DBus.Mock")
+        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierItem", "s", "", "")
+        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost", "s", "", "")
         mock.AddProperties("org.kde.StatusNotifierWatcher", {
             "IsStatusNotifierHostRegistered": True,
             "ProtocolVersion": dbus.Int32(0),
             "RegisteredStatusNotifierItems": dbus.Array([], signature="s"),
         })
-        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierItem", "s", "", "")
-        mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost", "s", "", "")
+        mock.EmitSignal("org.kde.StatusNotifierWatcher", "StatusNotifierHostRegistered", "", [])
         self.bus, self.watcher_mock = bus, mock
+        return process
+
+    def stop_tray_host(self, process):
+        process.terminate()
+        process.wait(timeout=5)
+        wait_until(lambda: not self.bus.name_has_owner("org.kde.StatusNotifierWatcher"))
+
+    def tray_item_registered(self, timeout=10):
+        """Whether the app registered its StatusNotifierItem with the current mock watcher."""
+        return bool(wait_until(lambda: [c for c in self.watcher_mock.GetCalls()
+                                        if c[1] == "RegisterStatusNotifierItem"], timeout=timeout))
 
     def start_accessibility(self):
         """An AT-SPI accessibility bus for this session, and the app exposing itself on it."""

@@ -72,6 +72,8 @@ TEST(OverlayWindow, CoversTheWholeScreenWithTheGradientOfToneAndBracket)
     EXPECT_EQ(window->geometry(), screen->geometry());
     EXPECT_TRUE(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(window->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->flags().testFlag(Qt::X11BypassWindowManagerHint))
+        << "no window manager may place, focus or cover it";
     QImage grabbed;
     ASSERT_TRUE(eventually([&] {
         grabbed = screen->grabWindow(0).toImage();

@@ -6,3 +6,4 @@
 TETHERLING_LOGGING_CATEGORY(lcSession, "tetherling.session")
 TETHERLING_LOGGING_CATEGORY(lcOverlay, "tetherling.overlay")
 TETHERLING_LOGGING_CATEGORY(lcDesktop, "tetherling.desktop")
+TETHERLING_LOGGING_CATEGORY(lcTray, "tetherling.tray")

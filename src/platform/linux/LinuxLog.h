@@ -5,7 +5,8 @@
 
 // The Linux backends' categories: which session sources are on or off and why
 // (tetherling.session), the overlay window (tetherling.overlay), the desktop's autostart entry
-// and frontmost window (tetherling.desktop).
+// and frontmost window (tetherling.desktop), the tray host (tetherling.tray).
 Q_DECLARE_LOGGING_CATEGORY(lcSession)
 Q_DECLARE_LOGGING_CATEGORY(lcOverlay)
 Q_DECLARE_LOGGING_CATEGORY(lcDesktop)
+Q_DECLARE_LOGGING_CATEGORY(lcTray)

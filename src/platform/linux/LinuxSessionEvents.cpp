@@ -8,6 +8,7 @@
 #include "platform/linux/MutterDisplayPower.h"
 #include "platform/linux/ResumeDisplayFold.h"
 #include "platform/linux/ScreenSaverActive.h"
+#include "platform/linux/WaylandDisplayPower.h"
 #include "platform/linux/X11ScreenSaverEvents.h"
 
 namespace {
@@ -21,6 +22,7 @@ LinuxSessionEvents::LinuxSessionEvents(const Setup& setup, QObject* parent)
     , m_lock(new LockStateMerger(this))
     , m_mutter(new MutterDisplayPower(setup.sessionBus, this))
     , m_x11(new X11ScreenSaverEvents(setup.x11Display, this))
+    , m_wayland(new WaylandDisplayPower(this))
     , m_fold(new ResumeDisplayFold(setup.clock, this))
 {
     // Each signal is handled synchronously: the sleep time is written before
@@ -55,6 +57,8 @@ LinuxSessionEvents::LinuxSessionEvents(const Setup& setup, QObject* parent)
 
     connect(m_mutter, &MutterDisplayPower::reported, m_fold, &ResumeDisplayFold::displaysReported);
     connect(m_x11, &X11ScreenSaverEvents::reported, m_fold, &ResumeDisplayFold::displaysReported);
+    connect(
+        m_wayland, &WaylandDisplayPower::reported, m_fold, &ResumeDisplayFold::displaysReported);
     connect(m_mutter, &MutterDisplayPower::availabilityChanged, this,
         &LinuxSessionEvents::mutterAvailabilityChanged);
     connect(m_fold, &ResumeDisplayFold::screensDidSleep, this, &SessionEvents::screensDidSleep);
@@ -77,6 +81,7 @@ void LinuxSessionEvents::start()
         screenSaver->start();
     // The X11 screen saver starts once Mutter is known to be absent.
     m_mutter->start();
+    m_wayland->start();
 }
 
 void LinuxSessionEvents::stop()
@@ -90,6 +95,7 @@ void LinuxSessionEvents::stop()
         screenSaver->stop();
     m_mutter->stop();
     m_x11->stop();
+    m_wayland->stop();
 }
 
 bool LinuxSessionEvents::isLocked() const

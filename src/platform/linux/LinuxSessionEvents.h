@@ -17,6 +17,7 @@ class LogindSleepSource;
 class MutterDisplayPower;
 class ResumeDisplayFold;
 class ScreenSaverActive;
+class WaylandDisplayPower;
 class X11ScreenSaverEvents;
 
 // The session events of a Linux desktop: system sleep and resume from logind, the lock state
@@ -60,6 +61,7 @@ private:
     LockStateMerger* m_lock;
     MutterDisplayPower* m_mutter;
     X11ScreenSaverEvents* m_x11;
+    WaylandDisplayPower* m_wayland;
     ResumeDisplayFold* m_fold;
     bool m_started = false;
 };

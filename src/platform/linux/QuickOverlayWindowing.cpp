@@ -15,7 +15,6 @@
 #include <QVariantMap>
 
 #include <malloc.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -24,40 +23,17 @@ bool onX11()
     return QGuiApplication::platformName() == u"xcb";
 }
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+Qt::WindowFlags overlayFlags()
 {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    free(reply);
-    return atom;
-}
-
-// Qt has no flag for "on every desktop" or "not in the taskbar or pager"; set the EWMH hints
-// on the unmapped window. Qt keeps states it does not manage when it maps the window.
-void setX11Hints(QWindow& window)
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* connection = x11->connection();
-    const auto id = static_cast<xcb_window_t>(window.winId());
-
-    const uint32_t allDesktops = 0xFFFFFFFF;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-        internAtom(connection, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
-
-    const xcb_atom_t states[] = {
-        internAtom(connection, "_NET_WM_STATE_ABOVE"),
-        internAtom(connection, "_NET_WM_STATE_STICKY"),
-        internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-        internAtom(connection, "_NET_WM_STATE_SKIP_PAGER"),
-    };
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-        internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, std::size(states), states);
-    xcb_flush(connection);
+    // No focus means showing it never activates us; Tool keeps it out of a taskbar.
+    Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+        | Qt::WindowDoesNotAcceptFocus | Qt::Tool;
+    // On X11 and XWayland the window manager is left out altogether (override-redirect): it then
+    // cannot place the window, focus it, keep it below a full-screen window or below the
+    // desktop's own panels, which managers did with every set of hints tried.
+    if (onX11())
+        flags |= Qt::X11BypassWindowManagerHint;
+    return flags;
 }
 
 // Lets the window take the keyboard once the user clicks it: until then it never takes focus
@@ -102,9 +78,7 @@ public:
     QuickOverlayWindow(const OverlayScreen& screen, OverlayContent content)
         : m_view(new QQuickView)
     {
-        // Tool keeps it out of the taskbar; no focus means showing it never activates us.
-        m_view->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-            | Qt::WindowDoesNotAcceptFocus | Qt::Tool);
+        m_view->setFlags(overlayFlags());
         QSurfaceFormat format = m_view->format();
         format.setAlphaBufferSize(8);
         m_view->setFormat(format);
@@ -158,13 +132,10 @@ public:
 
     void showWithoutActivating() override
     {
-        if (onX11()) {
-            m_view->create();
-            setX11Hints(*m_view);
+        if (onX11())
             m_view->show();
-        } else {
+        else
             m_view->showFullScreen();
-        }
         announce(*m_view);
     }
 

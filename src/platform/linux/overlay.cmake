@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The overlay window over Qt Quick, with EWMH hints set through xcb.
+# The overlay window over Qt Quick, with the active window's screen read through xcb.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TETHERLING_OVERLAY_XCB REQUIRED IMPORTED_TARGET xcb)
 

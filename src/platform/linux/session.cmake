@@ -1,8 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Session events: logind (sleep, resume, LockedHint), the screensavers' ActiveChanged, Mutter's
-# display power and the X server's screen saver. Qt Core, D-Bus and xcb; no Qt GUI.
+# Session events: logind (sleep, resume, LockedHint), the screensavers' ActiveChanged, the display
+# power of Mutter, of wlroots compositors and KWin (Wayland protocols), and the X server's screen
+# saver. Qt Core, D-Bus, libwayland-client and xcb; no Qt GUI.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TETHERLING_XCB_SCREENSAVER REQUIRED IMPORTED_TARGET xcb xcb-screensaver)
+pkg_check_modules(TETHERLING_WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
+find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
+find_package(PlasmaWaylandProtocols REQUIRED)
+
+set(display_power_protocols)
+foreach(protocol ${CMAKE_CURRENT_LIST_DIR}/protocols/wlr-output-power-management-unstable-v1.xml
+        ${PLASMA_WAYLAND_PROTOCOLS_DIR}/dpms.xml)
+    get_filename_component(name ${protocol} NAME_WE)
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    add_custom_command(OUTPUT ${generated}-client-protocol.h ${generated}-protocol.c
+        COMMAND ${WAYLAND_SCANNER} client-header ${protocol} ${generated}-client-protocol.h
+        COMMAND ${WAYLAND_SCANNER} private-code ${protocol} ${generated}-protocol.c
+        DEPENDS ${protocol})
+    list(APPEND display_power_protocols ${generated}-client-protocol.h ${generated}-protocol.c)
+endforeach()
 
 add_library(tetherling_session_linux STATIC
     DBusCall.h DBusCall.cpp
@@ -13,9 +29,12 @@ add_library(tetherling_session_linux STATIC
     ScreenSaverActive.h ScreenSaverActive.cpp
     LockStateMerger.h LockStateMerger.cpp
     MutterDisplayPower.h MutterDisplayPower.cpp
+    WaylandDisplayPower.h WaylandDisplayPower.cpp ${display_power_protocols}
     X11ScreenSaverEvents.h X11ScreenSaverEvents.cpp
     ResumeDisplayFold.h ResumeDisplayFold.cpp
     LinuxSessionEvents.h LinuxSessionEvents.cpp)
 target_link_libraries(tetherling_session_linux
     PUBLIC tetherling_options tetherling_seams tetherling_memory Qt6::Core Qt6::DBus
-    PRIVATE tetherling_linux_log PkgConfig::TETHERLING_XCB_SCREENSAVER)
+    PRIVATE tetherling_linux_log PkgConfig::TETHERLING_XCB_SCREENSAVER
+        PkgConfig::TETHERLING_WAYLAND_CLIENT)
+target_include_directories(tetherling_session_linux PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
