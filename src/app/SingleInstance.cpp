@@ -59,6 +59,23 @@ bool SingleInstance::activatePrimary() const
     return true;
 }
 
+bool SingleInstance::quitRunningInstance()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath,
+        QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"));
+    call << QStringLiteral("quit") << QVariantList() << QVariantMap();
+    call.setAutoStartService(false);
+    const QDBusMessage reply
+        = QDBusConnection::sessionBus().call(call, QDBus::Block, activateTimeoutMilliseconds);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    qCDebug(lcInstance) << "quit:" << reply.errorName() << reply.errorMessage();
+    // Nobody owns the name, or there is no session bus: nothing runs that could quit.
+    return reply.errorName() == u"org.freedesktop.DBus.Error.ServiceUnknown"
+        || reply.errorName() == u"org.freedesktop.DBus.Error.NameHasNoOwner"
+        || !QDBusConnection::sessionBus().isConnected();
+}
+
 void SingleInstance::Activate(const QVariantMap&)
 {
     Q_EMIT activated();

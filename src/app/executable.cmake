@@ -16,7 +16,7 @@ qt_add_resources(tetherling_scene "tetherling_icons"
     FILES ${PROJECT_SOURCE_DIR}/data/icons/org.tetherling.Tetherling.svg)
 
 qt_add_executable(tetherling ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(tetherling PRIVATE tetherling_options tetherling_scene tetherling_app
+target_link_libraries(tetherling PRIVATE tetherling_options tetherling_commandline tetherling_scene tetherling_app
     tetherling_wake tetherling_platform_overlay
     tetherling_menubarplugin tetherling_settingsviewplugin
     tetherling_splashplugin tetherling_onboardingplugin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: one instance per session, the scene, the delegate, the event loop.
 #include "app/AppDelegate.h"
+#include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #include "app/TetherlingApp.h"
 #include "memory/Clock.h"
@@ -11,17 +12,51 @@
 #include "wake/SleepWakeManager.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
 
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Before any application object: these answer without a display or a session bus.
+    const CommandLine commandLine = CommandLine::parse(argc, argv);
+    switch (commandLine.command) {
+    case CommandLine::Command::help:
+        print(stdout, CommandLine::helpText());
+        return 0;
+    case CommandLine::Command::version:
+        print(stdout, CommandLine::versionText() + u'\n');
+        return 0;
+    case CommandLine::Command::usageError:
+        print(stderr,
+            QStringLiteral("tetherling: %1\n\n%2").arg(commandLine.error, CommandLine::helpText()));
+        return CommandLine::usageErrorExitCode;
+    case CommandLine::Command::quit: {
+        const QCoreApplication app(argc, argv);
+        return SingleInstance::quitRunningInstance() ? 0 : 1;
+    }
+    case CommandLine::Command::launch:
+    case CommandLine::Command::settings:
+        break;
+    }
+
     const bool choseWindowingSystem = prepareOverlayPlatform();
     QApplication::setApplicationName(QStringLiteral("Tetherling"));
     QApplication::setApplicationVersion(QStringLiteral(TETHERLING_VERSION));
@@ -53,5 +88,7 @@ int main(int argc, char** argv)
 
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
+    if (commandLine.command == CommandLine::Command::settings)
+        scene.showSettings();
     return app.exec();
 }

@@ -78,11 +78,24 @@ protected:
         }
     }
 
-    void start(QProcess& process)
+    void start(QProcess& process, const QStringList& arguments = {})
     {
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(TETHERLING_EXECUTABLE), QStringList());
+        process.start(QStringLiteral(TETHERLING_EXECUTABLE), arguments);
+    }
+
+    // Starts the first instance and waits until it owns the session's name.
+    void startFirst(const QStringList& arguments = {})
+    {
+        start(first, arguments);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nameIsOwned(); }, 10'000))
+            << "the first instance never took its name";
+    }
+
+    bool nameIsOwned() const
+    {
+        return bus.connection().interface()->isServiceRegistered(serviceName).value();
     }
 
     // X windows of the first instance with exactly this title.
@@ -132,6 +145,71 @@ TEST_F(Executable, RunsWithoutATrayAndASecondStartOpensTheFirstOnesSettings)
     EXPECT_EQ(third.exitCode(), 0);
     QTest::qWait(300);
     EXPECT_EQ(windowsNamed(QStringLiteral("Tetherling Settings")).size(), 1);
+}
+
+TEST_F(Executable, HelpVersionAndBadOptionsAnswerWithoutADisplayOrTheRunningInstance)
+{
+    startFirst();
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        QString stdoutStart;
+        QString stderrStart;
+    };
+    for (const Case& run :
+        {Case {{QStringLiteral("--version")}, 0,
+             QStringLiteral("tetherling " TETHERLING_VERSION "\n"), {}},
+            Case {{QStringLiteral("--help")}, 0, QStringLiteral("Usage: tetherling [options]"), {}},
+            Case {{QStringLiteral("--no-such-option")}, 2, {},
+                QStringLiteral("tetherling: Unknown option 'no-such-option'.")}}) {
+        QProcess process;
+        QProcessEnvironment bare = environment;
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            bare.remove(QLatin1String(display));
+        process.setProcessEnvironment(bare);
+        process.start(QStringLiteral(TETHERLING_EXECUTABLE), run.arguments);
+        ASSERT_TRUE(process.waitForFinished(10'000));
+        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), run.exitCode) << run.arguments.first().toStdString();
+        EXPECT_TRUE(out.startsWith(run.stdoutStart) && (run.stdoutStart.isEmpty() == out.isEmpty()))
+            << out.toStdString();
+        EXPECT_TRUE(err.startsWith(run.stderrStart)) << err.toStdString();
+        if (run.exitCode == 2) {
+            EXPECT_TRUE(err.contains(QStringLiteral("Usage: tetherling"))) << err.toStdString();
+        }
+    }
+    // None of them reached the running instance.
+    QTest::qWait(300);
+    EXPECT_TRUE(windowsNamed(QStringLiteral("Tetherling Settings")).isEmpty());
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(Executable, QuitEndsTheRunningInstanceAndStartsNone)
+{
+    startFirst();
+    start(second, {QStringLiteral("--quit")});
+    ASSERT_TRUE(second.waitForFinished(10'000));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(first.waitForFinished(10'000)) << "the running instance did not quit";
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+
+    // With none running there is nothing to do, and nothing is started.
+    QProcess again;
+    start(again, {QStringLiteral("--quit")});
+    ASSERT_TRUE(again.waitForFinished(10'000));
+    EXPECT_EQ(again.exitCode(), 0);
+    EXPECT_FALSE(nameIsOwned());
+}
+
+TEST_F(Executable, SettingsOptionStartsWithTheSettingsOpen)
+{
+    startFirst({QStringLiteral("--settings")});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return windowsNamed(QStringLiteral("Tetherling Settings")).size() == 1; }, 10'000))
+        << "no settings window";
 }
 
 } // namespace
