@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The `tetherling` executable: the scene (tray, panel, settings, updates) and main(), and
-# where `cmake --install` puts it and its desktop files.
+# where `cmake --install` puts it (data/ installs its desktop files).
 find_package(Qt6 REQUIRED COMPONENTS QuickControls2)
 
 add_library(tetherling_scene STATIC
@@ -24,11 +24,3 @@ target_link_libraries(tetherling PRIVATE tetherling_options tetherling_commandli
 target_compile_definitions(tetherling PRIVATE TETHERLING_VERSION="${PROJECT_VERSION}")
 
 install(TARGETS tetherling RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/data/org.tetherling.Tetherling.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/data/icons/org.tetherling.Tetherling.svg
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/data/org.tetherling.Tetherling.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/data/privacy.html
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/tetherling)
