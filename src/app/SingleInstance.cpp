@@ -6,6 +6,8 @@
 #include <QDBusMessage>
 #include <QLoggingCategory>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcInstance, "tetherling.instance", QtWarningMsg)
 
 namespace {
@@ -32,8 +34,14 @@ SingleInstance::Role SingleInstance::claim()
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
         = bus.interface()->registerService(serviceName, QDBusConnectionInterface::DontQueueService,
             QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        // The bus tells a service it started through these; programs we start must not inherit
+        // them.
+        m_startedForActivation = qEnvironmentVariable("DBUS_STARTER_BUS_TYPE") == u"session";
+        qunsetenv("DBUS_STARTER_BUS_TYPE");
+        qunsetenv("DBUS_STARTER_ADDRESS");
         return Role::primary;
+    }
     if (m_registered) {
         bus.unregisterObject(objectPath);
         m_registered = false;
@@ -78,6 +86,8 @@ bool SingleInstance::quitRunningInstance()
 
 void SingleInstance::Activate(const QVariantMap&)
 {
+    if (std::exchange(m_startedForActivation, false))
+        return;
     Q_EMIT activated();
 }
 
@@ -90,6 +100,7 @@ void SingleInstance::Open(const QStringList&, const QVariantMap&)
 void SingleInstance::ActivateAction(
     const QString& actionName, const QVariantList&, const QVariantMap&)
 {
+    m_startedForActivation = false;
     if (actionName == u"quit")
         Q_EMIT quitRequested();
     else

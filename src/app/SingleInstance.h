@@ -48,4 +48,7 @@ Q_SIGNALS:
 
 private:
     bool m_registered = false;
+    // Started by the session bus for a desktop's Activate call: that call is the start itself,
+    // and opens nothing, as a start from the command line would not.
+    bool m_startedForActivation = false;
 };

@@ -18,8 +18,11 @@ const QString serviceName = QStringLiteral("org.tetherling.Tetherling");
 class PrivateBus
 {
 public:
-    PrivateBus()
+    // `environment`, when given, is the daemon's, and so that of the services it starts.
+    explicit PrivateBus(const QProcessEnvironment& environment = {})
     {
+        if (!environment.isEmpty())
+            m_daemon.setProcessEnvironment(environment);
         m_daemon.start(QStringLiteral("dbus-daemon"),
             {QStringLiteral("--session"), QStringLiteral("--nofork"),
                 QStringLiteral("--print-address")});
@@ -210,6 +213,66 @@ TEST_F(Executable, SettingsOptionStartsWithTheSettingsOpen)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return windowsNamed(QStringLiteral("Tetherling Settings")).size() == 1; }, 10'000))
         << "no settings window";
+}
+
+TEST_F(Executable, StartedByTheBusForADesktopsActivateItOpensNothingUntilAskedAgain)
+{
+    // The session bus starts the app from its service file, as a D-Bus activatable desktop
+    // entry has the desktop do.
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("dbus-1/services")));
+    QFile service(
+        data.filePath(QStringLiteral("dbus-1/services/org.tetherling.Tetherling.service")));
+    ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+    service.write(
+        "[D-BUS Service]\nName=org.tetherling.Tetherling\nExec=" TETHERLING_EXECUTABLE "\n");
+    service.close();
+    QProcessEnvironment daemonEnvironment = environment;
+    daemonEnvironment.insert(QStringLiteral("XDG_DATA_DIRS"), data.path());
+    daemonEnvironment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    PrivateBus activatingBus(daemonEnvironment);
+    ASSERT_FALSE(activatingBus.address.isEmpty());
+    QDBusConnection connection
+        = QDBusConnection::connectToBus(activatingBus.address, QStringLiteral("activating"));
+    const auto call = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(serviceName,
+            QStringLiteral("/org/tetherling/Tetherling"),
+            QStringLiteral("org.freedesktop.Application"), method);
+        message.setArguments(arguments);
+        return connection.call(message, QDBus::Block, 20'000);
+    };
+
+    EXPECT_EQ(call(QStringLiteral("Activate"), {QVariantMap()}).type(), QDBusMessage::ReplyMessage);
+    const uint pid = connection.interface()->servicePid(serviceName).value();
+    ASSERT_NE(pid, 0u) << "the bus did not start the app";
+    QTest::qWait(500);
+    const auto settingsWindows = [&] {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                QString::number(pid), QStringLiteral("--name"),
+                QStringLiteral("^Tetherling Settings$")});
+        search.waitForFinished(5000);
+        return QString::fromUtf8(search.readAllStandardOutput())
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    EXPECT_EQ(settingsWindows(), 0) << "the start itself opened the settings";
+
+    EXPECT_EQ(call(QStringLiteral("ActivateAction"),
+                  {QStringLiteral("settings"), QVariantList(), QVariantMap()})
+                  .type(),
+        QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settingsWindows() == 1; }, 10'000));
+
+    EXPECT_EQ(call(QStringLiteral("ActivateAction"),
+                  {QStringLiteral("quit"), QVariantList(), QVariantMap()})
+                  .type(),
+        QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !connection.interface()->isServiceRegistered(serviceName).value(); }, 10'000))
+        << "the quit action did not end it";
+    QDBusConnection::disconnectFromBus(QStringLiteral("activating"));
 }
 
 } // namespace
