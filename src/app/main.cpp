@@ -7,6 +7,7 @@
 #include "memory/Clock.h"
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceStore.h"
+#include "platform/LoginItems.h"
 #include "platform/OverlayPlatform.h"
 #include "platform/UpdateChecker.h"
 #include "wake/SleepWakeManager.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv)
     case SingleInstance::Role::alone:
         break;
     }
+
+    // A copy moved, upgraded or deleted since launch at login was turned on must not leave the
+    // next login starting nothing, or the wrong copy.
+    LoginItems::standard().repairRegistration();
 
     TetherlingApp scene(PreferenceStore::standard(), MessageHistory::shared(), Clock::system(),
         createUpdateChecker());

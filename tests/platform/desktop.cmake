@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(TETHERLING_DESKTOP_TEST_XCB REQUIRED IMPORTED_TARGET xcb)
 
 tetherling_add_test(tetherling_desktop_test
-    SOURCES XdgAutostartLoginItemsTest.cpp X11FrontmostApplicationTest.cpp
+    SOURCES XdgAutostartLoginItemsTest.cpp AutostartRepairTest.cpp X11FrontmostApplicationTest.cpp
     LIBS tetherling_platform_desktop PkgConfig::TETHERLING_DESKTOP_TEST_XCB
     USES_X_DISPLAY)
 target_compile_definitions(tetherling_desktop_test PRIVATE

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/XdgAutostartLoginItems.h"
 
-#include <QCoreApplication>
+#include "platform/linux/AutostartCommand.h"
+#include "platform/linux/AutostartRepair.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -80,17 +81,12 @@ QString XdgAutostartLoginItems::standardAutostartDirectory()
 
 QString XdgAutostartLoginItems::standardExecutable()
 {
-    const QString installed = QStringLiteral(TETHERLING_INSTALLED_EXECUTABLE);
-    const QString running = QCoreApplication::applicationFilePath();
-    if (running.isEmpty())
-        return installed;
-    // The running path may be the install path seen through a symlink (/bin on a merged
-    // /usr); the entry names the install path, which a package upgrade keeps.
-    const QString canonicalInstalled = QFileInfo(installed).canonicalFilePath();
-    if (!canonicalInstalled.isEmpty()
-        && QFileInfo(running).canonicalFilePath() == canonicalInstalled)
-        return installed;
-    return running;
+    return AutostartCommand::program(AutostartCommand::standardPaths());
+}
+
+void XdgAutostartLoginItems::repairRegistration()
+{
+    repairAutostartEntry(m_directory, AutostartCommand::standardPaths());
 }
 
 QString XdgAutostartLoginItems::entryPath() const

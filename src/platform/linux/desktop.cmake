@@ -7,6 +7,10 @@ pkg_check_modules(TETHERLING_DESKTOP_XCB REQUIRED IMPORTED_TARGET xcb)
 add_library(tetherling_platform_desktop STATIC
     ${CMAKE_CURRENT_LIST_DIR}/X11FrontmostApplication.h
     ${CMAKE_CURRENT_LIST_DIR}/X11FrontmostApplication.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AutostartCommand.h
+    ${CMAKE_CURRENT_LIST_DIR}/AutostartCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AutostartRepair.h
+    ${CMAKE_CURRENT_LIST_DIR}/AutostartRepair.cpp
     ${CMAKE_CURRENT_LIST_DIR}/XdgAutostartLoginItems.h
     ${CMAKE_CURRENT_LIST_DIR}/XdgAutostartLoginItems.cpp)
 target_link_libraries(tetherling_platform_desktop

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/linux/AutostartRepair.h"
+
+#include "platform/linux/XdgAutostartLoginItems.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAutostartRepair, "tetherling.autostart", QtWarningMsg)
+
+bool repairAutostartEntry(const QString& autostartDirectory, const AutostartCommand::Paths& paths)
+{
+    XdgAutostartLoginItems items(autostartDirectory, AutostartCommand::program(paths));
+    if (items.status() != LoginItems::Status::enabled)
+        return false;
+    QFile entry(items.entryPath());
+    if (!entry.open(QIODevice::ReadOnly))
+        return false;
+    const QString started = AutostartCommand::execProgram(entry.readAll());
+    entry.close();
+    if (!AutostartCommand::isStale(started, paths))
+        return false;
+    const LoginItems::Result result = items.registerItem();
+    qCDebug(lcAutostartRepair) << "entry started" << started << "- rewritten:" << result.ok()
+                               << result.error;
+    return result.ok();
+}
