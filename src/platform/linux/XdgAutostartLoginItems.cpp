@@ -161,10 +161,3 @@ QString XdgAutostartLoginItems::execArgument(const QString& argument)
     quoted.replace(u'%', QStringLiteral("%%"));
     return quoted;
 }
-
-LoginItems& LoginItems::standard()
-{
-    static XdgAutostartLoginItems items(XdgAutostartLoginItems::standardAutostartDirectory(),
-        XdgAutostartLoginItems::standardExecutable());
-    return items;
-}
