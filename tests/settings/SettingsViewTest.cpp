@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's content as a user sees and uses it, rendered offscreen.
-#include "platform/LoginItems.h"
 #include "settings/LoginItemManager.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindow.h"
+#include "support/FakeLoginItems.h"
 #include "support/InMemoryPreferenceStore.h"
 #include "support/QmlView.h"
 
@@ -22,31 +22,6 @@ Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
 namespace {
 
 const QUrl viewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Settings/SettingsView.qml"));
-
-// A registration that does what it is told, or fails, or waits for approval.
-class FakeLoginItems final : public LoginItems
-{
-public:
-    Status status() const override { return current; }
-    Result registerItem() override
-    {
-        ++registerCalls;
-        if (!registerError.isEmpty())
-            return {registerError};
-        current = statusAfterRegister;
-        return {};
-    }
-    Result unregisterItem() override
-    {
-        current = Status::notRegistered;
-        return {};
-    }
-
-    Status current = Status::notRegistered;
-    Status statusAfterRegister = Status::enabled;
-    QString registerError;
-    int registerCalls = 0;
-};
 
 class SettingsView : public testing::Test
 {
@@ -114,7 +89,7 @@ TEST_F(SettingsView, FirstOpeningShowsTheDefaults)
     EXPECT_EQ(text("graceLabel"), u"Grace period: 5 min");
     EXPECT_DOUBLE_EQ(item("graceSlider")->property("value").toDouble(), 5);
     EXPECT_EQ(text("versionLabel"), u"Tetherling v1.0");
-    EXPECT_TRUE(store.objectForKey(QStringLiteral("gracePeriodMinutes")) == std::nullopt)
+    EXPECT_TRUE(store.value(QStringLiteral("gracePeriodMinutes")) == std::nullopt)
         << "showing the defaults writes nothing";
 }
 
@@ -122,11 +97,11 @@ TEST_F(SettingsView, ControlsWriteTheirKeysAtOnce)
 {
     ASSERT_TRUE(open());
     click("enabledSwitch");
-    EXPECT_EQ(store.objectForKey(QStringLiteral("tetherlingEnabled")), QJsonValue(false));
+    EXPECT_EQ(store.value(QStringLiteral("tetherlingEnabled")), QJsonValue(false));
     click("level0");
-    EXPECT_EQ(store.objectForKey(QStringLiteral("sensitivityLevel")), QJsonValue(0));
+    EXPECT_EQ(store.value(QStringLiteral("sensitivityLevel")), QJsonValue(0));
     click("level2");
-    EXPECT_EQ(store.objectForKey(QStringLiteral("sensitivityLevel")), QJsonValue(2));
+    EXPECT_EQ(store.value(QStringLiteral("sensitivityLevel")), QJsonValue(2));
     EXPECT_TRUE(checked("level2"));
     EXPECT_FALSE(checked("level1"));
 
@@ -145,20 +120,20 @@ TEST_F(SettingsView, SliderStoresWholeMinutesFromOneToFifteen)
     ASSERT_GT(left, 0);
 
     dragSliderTo(right);
-    EXPECT_EQ(store.objectForKey(QStringLiteral("gracePeriodMinutes")), QJsonValue(15));
+    EXPECT_EQ(store.value(QStringLiteral("gracePeriodMinutes")), QJsonValue(15));
     EXPECT_EQ(text("graceLabel"), u"Grace period: 15 min");
     dragSliderTo(left);
-    EXPECT_EQ(store.objectForKey(QStringLiteral("gracePeriodMinutes")), QJsonValue(1));
+    EXPECT_EQ(store.value(QStringLiteral("gracePeriodMinutes")), QJsonValue(1));
     EXPECT_EQ(text("graceLabel"), u"Grace period: 1 min");
 
     // Mid-drag positions are stored too, always as whole numbers.
     dragSliderTo(int(slider->mapToScene({slider->width() / 2, 0}).x()));
-    const QJsonValue middle = store.objectForKey(QStringLiteral("gracePeriodMinutes")).value();
+    const QJsonValue middle = store.value(QStringLiteral("gracePeriodMinutes")).value();
     EXPECT_TRUE(middle.toDouble() > 1 && middle.toDouble() < 15) << middle.toDouble();
     EXPECT_EQ(middle.toDouble(), double(middle.toInteger()));
 
     model.setGracePeriodFromSlider(7.9);
-    EXPECT_EQ(store.objectForKey(QStringLiteral("gracePeriodMinutes")), QJsonValue(7));
+    EXPECT_EQ(store.value(QStringLiteral("gracePeriodMinutes")), QJsonValue(7));
 }
 
 TEST_F(SettingsView, AStoredGraceBeyondTheSliderShowsAsStored)
@@ -166,7 +141,7 @@ TEST_F(SettingsView, AStoredGraceBeyondTheSliderShowsAsStored)
     store.setInteger(QStringLiteral("gracePeriodMinutes"), 30);
     ASSERT_TRUE(open());
     EXPECT_EQ(text("graceLabel"), u"Grace period: 30 min");
-    EXPECT_EQ(store.objectForKey(QStringLiteral("gracePeriodMinutes")), QJsonValue(30))
+    EXPECT_EQ(store.value(QStringLiteral("gracePeriodMinutes")), QJsonValue(30))
         << "showing it must not clamp it";
     store.setInteger(QStringLiteral("gracePeriodMinutes"), 12);
     EXPECT_EQ(text("graceLabel"), u"Grace period: 12 min");
@@ -176,18 +151,18 @@ TEST_F(SettingsView, LaunchAtLoginShowsTheRegistrationsRealStatus)
 {
     ASSERT_TRUE(open());
     click("launchAtLoginSwitch");
-    EXPECT_EQ(loginItems.registerCalls, 1);
+    EXPECT_EQ(loginItems.registrations(), 1);
     EXPECT_TRUE(checked("launchAtLoginSwitch"));
     click("launchAtLoginSwitch");
     EXPECT_EQ(loginItems.current, LoginItems::Status::notRegistered);
     EXPECT_FALSE(checked("launchAtLoginSwitch"));
 
-    loginItems.registerError = QStringLiteral("read-only folder");
+    loginItems.failure = QStringLiteral("read-only folder");
     click("launchAtLoginSwitch");
-    EXPECT_EQ(loginItems.registerCalls, 2);
+    EXPECT_EQ(loginItems.registrations(), 2);
     EXPECT_FALSE(checked("launchAtLoginSwitch")) << "a failed registration shows off";
 
-    loginItems.registerError.clear();
+    loginItems.failure.clear();
     loginItems.statusAfterRegister = LoginItems::Status::requiresApproval;
     click("launchAtLoginSwitch");
     EXPECT_FALSE(checked("launchAtLoginSwitch")) << "waiting for approval is not enabled";

@@ -3,8 +3,8 @@
 
 #include "memory/TimestampStore.h"
 #include "support/FakeClock.h"
+#include "support/FakeSessionEvents.h"
 #include "support/InMemoryPreferenceStore.h"
-#include "wake/FakeSessionEvents.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -33,17 +33,24 @@ protected:
         auto fake = std::make_unique<FakeSessionEvents>();
         events = fake.get();
         manager = std::make_unique<SleepWakeManager>(timestamps, clock, std::move(fake));
-        manager->onWake = [this](Source source, double duration) {
-            reports.push_back({source, duration});
-        };
+        listening = listen();
     }
 
-    InMemoryPreferenceStore defaults;
+    QMetaObject::Connection listen()
+    {
+        return QObject::connect(
+            manager.get(), &SleepWakeManager::wakeAccepted, [this](Source source, double duration) {
+                reports.push_back({source, duration});
+            });
+    }
+
+    InMemoryPreferenceStore store;
     FakeClock clock;
-    TimestampStore timestamps {defaults, clock};
+    TimestampStore timestamps {store, clock};
     FakeSessionEvents* events = nullptr;
     std::unique_ptr<SleepWakeManager> manager;
     std::vector<Report> reports;
+    QMetaObject::Connection listening;
 };
 
 TEST_F(SleepWakeManagerTest, MergesWakesWithinTwoSecondsOfTheLastAcceptedOne)
@@ -65,11 +72,12 @@ TEST_F(SleepWakeManagerTest, MergesWakesWithinTwoSecondsOfTheLastAcceptedOne)
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         FakeClock caseClock;
-        TimestampStore caseTimestamps(defaults, caseClock);
+        TimestampStore caseTimestamps(store, caseClock);
         SleepWakeManager caseManager(caseTimestamps, caseClock, nullptr);
         std::vector<bool> accepted;
         bool reported = false;
-        caseManager.onWake = [&](Source, double) { reported = true; };
+        QObject::connect(&caseManager, &SleepWakeManager::wakeAccepted,
+            [&](Source, double) { reported = true; });
         double at = 0.0;
         for (const double wakeTime : testCase.wakeTimes) {
             caseClock.advance(wakeTime - at);
@@ -86,13 +94,13 @@ TEST_F(SleepWakeManagerTest, TheFirstWakeAfterLaunchIsAcceptedWhateverItsKind)
 {
     for (const Source source : {Source::systemSleep, Source::displaySleep, Source::screenLock}) {
         FakeClock freshClock(1'750'000'000.0, 0.0); // a steady clock just started: boot
-        TimestampStore freshTimestamps(defaults, freshClock);
+        TimestampStore freshTimestamps(store, freshClock);
         SleepWakeManager fresh(freshTimestamps, freshClock, nullptr);
         int calls = 0;
-        fresh.onWake = [&](Source reported, double) {
+        QObject::connect(&fresh, &SleepWakeManager::wakeAccepted, [&](Source reported, double) {
             ++calls;
             EXPECT_EQ(reported, source);
-        };
+        });
         fresh.reportWake(source);
         EXPECT_EQ(calls, 1);
     }
@@ -143,16 +151,14 @@ TEST_F(SleepWakeManagerTest, AnUnlockAfterTheMergeWindowIsASecondReportFromTheSa
         reports, (std::vector<Report> {{Source::systemSleep, 500.0}, {Source::screenLock, 505.0}}));
 }
 
-TEST_F(SleepWakeManagerTest, WithoutACallbackAnAcceptedWakeStillMovesTheWindow)
+TEST_F(SleepWakeManagerTest, AWakeNobodyHearsStillMovesTheWindow)
 {
-    manager->onWake = nullptr;
+    QObject::disconnect(listening);
     manager->systemWillSleep();
     clock.advance(100);
     manager->systemDidWake(); // accepted, told to nobody
 
-    manager->onWake = [this](Source source, double duration) {
-        reports.push_back({source, duration});
-    };
+    listen();
     clock.advance(1.0);
     manager->screensDidWake();
     EXPECT_TRUE(reports.empty());

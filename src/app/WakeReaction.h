@@ -15,64 +15,48 @@
 class Clock;
 class DelayedCall;
 class FrontmostApplication;
-class LoginItems;
 class MessageHistory;
 class PreferenceStore;
 class SplashPresenter;
-class WakeMonitor;
 
-// Wires the app together at launch and turns each wake into at most one overlay message.
-// One per process, created once the QApplication exists; it reaches every collaborator through
-// the references it was given, and callbacks it hands out hold it weakly. Main thread only.
-class AppDelegate : public QObject
+// Turns each wake the monitor accepts into at most one overlay message: it checks the rules,
+// picks and records the message, and shows it half a second later (after the unlock, when the
+// session is locked by then). One per process; it reaches every collaborator through the
+// references it was given, and callbacks it hands out hold it weakly. Main thread only.
+class WakeReaction : public QObject
 {
     Q_OBJECT
 
 public:
     using WakeSource = SleepWakeManager::WakeSource;
 
-    static inline const QString gracePeriodKey = QStringLiteral("gracePeriodMinutes");
-    static inline const QString enabledKey = QStringLiteral("tetherlingEnabled");
-    static inline const QString sensitivityKey = QStringLiteral("sensitivityLevel");
-    static inline const QString onboardingCompletedKey = QStringLiteral("onboardingCompleted");
-    static inline const QString lastWakeTimestampKey = QStringLiteral("lastWakeTimestamp");
-
-    // The video-meeting applications in front of which the app keeps quiet.
-    static inline const QStringList meetingAppBundleIdentifiers
-        = {QStringLiteral("us.zoom.xos"), QStringLiteral("com.microsoft.teams")};
-    // The names a Linux desktop knows a meeting application by (window class, Flatpak id).
-    static QStringList desktopIdentities(const QString& bundleIdentifier);
+    // The names a desktop knows the video-meeting applications by (window class, Flatpak id),
+    // in front of which the app keeps quiet: Zoom, then Microsoft Teams.
+    static inline const QStringList meetingAppIdentities
+        = {QStringLiteral("zoom"), QStringLiteral("us.zoom.Zoom"),
+            QStringLiteral("teams-for-linux"), QStringLiteral("Microsoft Teams - Preview")};
 
     static constexpr std::chrono::milliseconds presentationDelay {500};
     // Above this many minutes the grace period is held here, so minutes * 60 fits in 64 bits.
     static constexpr qint64 maxGraceMinutes = std::numeric_limits<qint64>::max() / 60;
 
-    // What the delegate works with. Everything must outlive the delegate.
+    // What the reaction works with. Everything must outlive it.
     struct Collaborators
     {
-        PreferenceStore& defaults;
+        PreferenceStore& store;
         MessageHistory& history;
         const Clock& clock;
         FrontmostApplication& frontmost;
         DelayedCall& delayedCall;
         SplashPresenter& splash;
-        WakeMonitor& monitor;
-        LoginItems& loginItems;
+        // Its wakeAccepted and sessionLockChanged are connected at construction.
+        SleepWakeManager& monitor;
         // A bracket's catalogue entries; the built-in catalogue unless a test gives its own.
         std::function<QList<TaggedMessage>(MessageBracket)> catalogue;
     };
 
-    // Over the process's shared instances.
-    explicit AppDelegate(QObject* parent = nullptr);
-    explicit AppDelegate(Collaborators collaborators, QObject* parent = nullptr);
-    ~AppDelegate() override;
-
-    // Launch: writes missing defaults, shows the first-run pages until they were completed,
-    // then connects the monitor to handleWake and starts it.
-    void applicationDidFinishLaunching();
-    void seedDefaultSettings();
-    // The end of the first-run pages: records it, fades them out, turns launch at login on.
-    void finishOnboarding();
+    explicit WakeReaction(Collaborators collaborators, QObject* parent = nullptr);
+    ~WakeReaction() override;
 
     // One wake from the monitor: reacts only when the app is on, the kind of wake is covered
     // by the sensitivity, the absence reached the grace period (or the clock went back) and
@@ -86,7 +70,7 @@ public:
     void applyReply(qint64 delta);
 
 private:
-    // What the delayed presentation carries: values only, never the delegate's state.
+    // What the delayed presentation carries: values only, never the reaction's state.
     struct Presentation
     {
         QString text;

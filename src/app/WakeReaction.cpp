@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AppDelegate.h"
+#include "app/WakeReaction.h"
 
 #include "app/DelayedCall.h"
 #include "app/SplashPresenter.h"
-#include "app/WakeMonitor.h"
 #include "memory/Clock.h"
 #include "memory/MessageHistory.h"
+#include "memory/PreferenceSchema.h"
 #include "memory/PreferenceStore.h"
 #include "messages/Catalogue.h"
 #include "messages/Selection.h"
 #include "platform/FrontmostApplication.h"
-#include "settings/LoginItemManager.h"
 
 #include <QPointer>
 
@@ -36,79 +35,32 @@ constexpr double clockWentBack = -1.0;
 
 } // namespace
 
-QStringList AppDelegate::desktopIdentities(const QString& bundleIdentifier)
-{
-    if (bundleIdentifier == u"us.zoom.xos")
-        return {QStringLiteral("zoom"), QStringLiteral("us.zoom.Zoom")};
-    if (bundleIdentifier == u"com.microsoft.teams")
-        return {QStringLiteral("teams-for-linux"), QStringLiteral("Microsoft Teams - Preview")};
-    return {};
-}
-
-AppDelegate::AppDelegate(Collaborators collaborators, QObject* parent)
+WakeReaction::WakeReaction(Collaborators collaborators, QObject* parent)
     : QObject(parent)
     , m_collaborators(std::move(collaborators))
 {
     if (!m_collaborators.catalogue)
         m_collaborators.catalogue
             = [](MessageBracket bracket) { return catalogueMessages(bracket); };
-    connect(&m_collaborators.monitor, &WakeMonitor::sessionLockChanged, this,
-        &AppDelegate::sessionLockChanged);
+    connect(
+        &m_collaborators.monitor, &SleepWakeManager::wakeAccepted, this, &WakeReaction::handleWake);
+    connect(&m_collaborators.monitor, &SleepWakeManager::sessionLockChanged, this,
+        &WakeReaction::sessionLockChanged);
 }
 
-AppDelegate::~AppDelegate() = default;
+WakeReaction::~WakeReaction() = default;
 
-void AppDelegate::applicationDidFinishLaunching()
+void WakeReaction::handleWake(WakeSource source, double durationSeconds)
 {
-    seedDefaultSettings();
-
-    if (!m_collaborators.defaults.boolForKey(onboardingCompletedKey)) {
-        m_collaborators.splash.showOnboarding([self = QPointer(this)] {
-            if (self)
-                self->finishOnboarding();
-        });
-    }
-
-    // The callback goes in before the monitor starts, so no wake can find it missing.
-    m_collaborators.monitor.setWakeCallback(
-        [self = QPointer(this)](WakeSource source, double durationSeconds) {
-            if (self)
-                self->handleWake(source, durationSeconds);
-        });
-    m_collaborators.monitor.startObserving();
-}
-
-void AppDelegate::seedDefaultSettings()
-{
-    PreferenceStore& defaults = m_collaborators.defaults;
-    if (!defaults.objectForKey(gracePeriodKey))
-        defaults.setInteger(gracePeriodKey, 5);
-    if (!defaults.objectForKey(enabledKey))
-        defaults.setBool(enabledKey, true);
-    if (!defaults.objectForKey(sensitivityKey))
-        defaults.setInteger(sensitivityKey, 1);
-}
-
-void AppDelegate::finishOnboarding()
-{
-    m_collaborators.defaults.setBool(onboardingCompletedKey, true);
-    m_collaborators.splash.dismiss();
-    LoginItemManager loginItems(m_collaborators.loginItems);
-    if (!loginItems.isLaunchAtLoginEnabled())
-        loginItems.setLaunchAtLogin(true);
-}
-
-void AppDelegate::handleWake(WakeSource source, double durationSeconds)
-{
-    const PreferenceStore& defaults = m_collaborators.defaults;
-    if (!defaults.boolForKey(enabledKey))
+    const PreferenceStore& store = m_collaborators.store;
+    if (!store.boolValue(Preferences::tetherlingEnabled.name))
         return;
-    if (!coveredBySensitivity(source, defaults.integerForKey(sensitivityKey)))
+    if (!coveredBySensitivity(source, store.integerValue(Preferences::sensitivityLevel.name)))
         return;
 
     // Below one minute counts as one; a hand-edited huge value stays huge instead of wrapping.
-    const qint64 graceMinutes
-        = std::clamp(defaults.integerForKey(gracePeriodKey), qint64 {1}, maxGraceMinutes);
+    const qint64 graceMinutes = std::clamp(
+        store.integerValue(Preferences::gracePeriodMinutes.name), qint64 {1}, maxGraceMinutes);
     const qint64 thresholdSeconds = graceMinutes * 60;
     if (durationSeconds != clockWentBack
         && !(durationSeconds >= static_cast<double>(thresholdSeconds)))
@@ -119,7 +71,7 @@ void AppDelegate::handleWake(WakeSource source, double durationSeconds)
     presentWakeMessage(durationSeconds);
 }
 
-void AppDelegate::presentWakeMessage(double durationSeconds)
+void WakeReaction::presentWakeMessage(double durationSeconds)
 {
     MessageHistory& history = m_collaborators.history;
     const MessageBracket bracket = bracketForDuration(durationSeconds);
@@ -136,7 +88,8 @@ void AppDelegate::presentWakeMessage(double durationSeconds)
         message->text, message->dismissButtons, bracket, toneForWarmth(warmth)};
     history.markSeen(message->text, bracket);
     history.recordEvent(message->text, bracket, durationSeconds);
-    m_collaborators.defaults.setDouble(lastWakeTimestampKey, m_collaborators.clock.now());
+    m_collaborators.store.setDouble(
+        Preferences::lastWakeTimestamp.name, m_collaborators.clock.now());
 
     m_collaborators.delayedCall.callAfter(
         presentationDelay, [self = QPointer(this), presentation = std::move(presentation)] {
@@ -145,27 +98,19 @@ void AppDelegate::presentWakeMessage(double durationSeconds)
         });
 }
 
-bool AppDelegate::isMeetingAppActive() const
+bool WakeReaction::isMeetingAppActive() const
 {
     const QStringList frontmost = m_collaborators.frontmost.frontmostIdentifiers();
-    for (const QString& bundleIdentifier : meetingAppBundleIdentifiers) {
-        const QStringList identities = desktopIdentities(bundleIdentifier);
-        const bool inFront
-            = std::any_of(identities.cbegin(), identities.cend(), [&](const QString& identity) {
-                  return frontmost.contains(identity, Qt::CaseInsensitive);
-              });
-        if (inFront)
-            return true;
-    }
-    return false;
+    return std::any_of(meetingAppIdentities.cbegin(), meetingAppIdentities.cend(),
+        [&](const QString& identity) { return frontmost.contains(identity, Qt::CaseInsensitive); });
 }
 
-void AppDelegate::applyReply(qint64 delta)
+void WakeReaction::applyReply(qint64 delta)
 {
     m_collaborators.history.adjustWarmth(delta);
 }
 
-void AppDelegate::presentUnlessLocked(const Presentation& presentation)
+void WakeReaction::presentUnlessLocked(const Presentation& presentation)
 {
     // Behind the lock screen the overlay would time out unseen: keep it for the unlock.
     if (m_collaborators.monitor.isSessionLocked()) {
@@ -176,7 +121,7 @@ void AppDelegate::presentUnlessLocked(const Presentation& presentation)
     show(presentation);
 }
 
-void AppDelegate::show(const Presentation& presentation)
+void WakeReaction::show(const Presentation& presentation)
 {
     m_collaborators.splash.showSplash(presentation.text, presentation.dismissButtons,
         presentation.bracket, presentation.tone, [self = QPointer(this)](qint64 delta) {
@@ -185,7 +130,7 @@ void AppDelegate::show(const Presentation& presentation)
         });
 }
 
-void AppDelegate::sessionLockChanged(bool locked)
+void WakeReaction::sessionLockChanged(bool locked)
 {
     if (locked || !m_heldPresentation)
         return;
