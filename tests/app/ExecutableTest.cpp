@@ -106,8 +106,9 @@ protected:
     {
         QProcess search;
         search.start(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                QString::number(first.processId()), QStringLiteral("--name"), u'^' + title + u'$'});
+            {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--pid"), QString::number(first.processId()),
+                QStringLiteral("--name"), u'^' + title + u'$'});
         search.waitForFinished(5000);
         return QString::fromUtf8(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
@@ -249,8 +250,8 @@ TEST_F(Executable, StartedByTheBusForADesktopsActivateItOpensNothingUntilAskedAg
     const auto settingsWindows = [&] {
         QProcess search;
         search.start(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                QString::number(pid), QStringLiteral("--name"),
+            {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
                 QStringLiteral("^Tetherling Settings$")});
         search.waitForFinished(5000);
         return QString::fromUtf8(search.readAllStandardOutput())
