@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WakeReaction.h"
 
-#include "app/DelayedCall.h"
 #include "app/SplashPresenter.h"
 #include "memory/Clock.h"
+#include "memory/DelayedCall.h"
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceSchema.h"
 #include "memory/PreferenceStore.h"
+#include "memory/TimestampStore.h"
 #include "messages/Catalogue.h"
 #include "messages/Selection.h"
 #include "platform/FrontmostApplication.h"
@@ -29,9 +30,6 @@ bool coveredBySensitivity(SleepWakeManager::WakeSource source, qint64 sensitivit
     }
     return false;
 }
-
-// The monitor's "the clock went back" value: it reacts whatever the grace period.
-constexpr double clockWentBack = -1.0;
 
 } // namespace
 
@@ -62,7 +60,7 @@ void WakeReaction::handleWake(WakeSource source, double durationSeconds)
     const qint64 graceMinutes = std::clamp(
         store.integerValue(Preferences::gracePeriodMinutes.name), qint64 {1}, maxGraceMinutes);
     const qint64 thresholdSeconds = graceMinutes * 60;
-    if (durationSeconds != clockWentBack
+    if (durationSeconds != TimestampStore::clockWentBack
         && !(durationSeconds >= static_cast<double>(thresholdSeconds)))
         return;
 
@@ -78,7 +76,7 @@ void WakeReaction::presentWakeMessage(double durationSeconds)
     // Read once: the selection and the overlay's tone must agree on it.
     const qint64 warmth = history.currentWarmth();
     const QList<TaggedMessage> candidates = candidateMessages(
-        m_collaborators.catalogue(bracket), Platform::mac, warmth, durationSeconds);
+        m_collaborators.catalogue(bracket), Device::desktop, warmth, durationSeconds);
     const std::optional<TaggedMessage> message = history.pickMessage(candidates, bracket);
     if (!message)
         return;
@@ -91,11 +89,11 @@ void WakeReaction::presentWakeMessage(double durationSeconds)
     m_collaborators.store.setDouble(
         Preferences::lastWakeTimestamp.name, m_collaborators.clock.now());
 
-    m_collaborators.delayedCall.callAfter(
-        presentationDelay, [self = QPointer(this), presentation = std::move(presentation)] {
-            if (self)
-                self->presentUnlessLocked(presentation);
-        });
+    // The pending calls go with the reaction; each carries its own presentation.
+    std::erase_if(m_pendingPresentations,
+        [](const std::unique_ptr<PendingCall>& call) { return !call->isPending(); });
+    m_pendingPresentations.push_back(m_collaborators.delayedCall.callAfter(presentationDelay,
+        [this, presentation = std::move(presentation)] { presentUnlessLocked(presentation); }));
 }
 
 bool WakeReaction::isMeetingAppActive() const

@@ -10,10 +10,13 @@
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Clock;
 class DelayedCall;
+class PendingCall;
 class FrontmostApplication;
 class MessageHistory;
 class PreferenceStore;
@@ -63,7 +66,8 @@ public:
     // no meeting application is in front.
     void handleWake(WakeSource source, double durationSeconds);
     // Picks, records and, half a second later, shows a message for an absence. When the
-    // session is locked by then, the message waits for the unlock (only the latest one).
+    // session is locked by then, the message waits for the unlock (only the latest one). A
+    // presentation still pending when the reaction is destroyed never shows.
     void presentWakeMessage(double durationSeconds);
     bool isMeetingAppActive() const;
     // A reply's warmth change.
@@ -84,5 +88,6 @@ private:
     void sessionLockChanged(bool locked);
 
     Collaborators m_collaborators;
+    std::vector<std::unique_ptr<PendingCall>> m_pendingPresentations;
     std::optional<Presentation> m_heldPresentation;
 };

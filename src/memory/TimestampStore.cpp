@@ -13,12 +13,6 @@ TimestampStore::TimestampStore(PreferenceStore& store, const Clock& clock)
 {
 }
 
-TimestampStore& TimestampStore::shared()
-{
-    static TimestampStore store(PreferenceStore::standard(), Clock::system());
-    return store;
-}
-
 void TimestampStore::saveSleepTime()
 {
     m_store.setDouble(Preferences::lastSleepTimestamp.name, m_clock.now());
@@ -31,6 +25,6 @@ double TimestampStore::durationSinceSleep() const
         return 0.0;
     const double elapsed = m_clock.now() - stored;
     if (elapsed < 0)
-        return -1.0;
+        return clockWentBack;
     return std::min(elapsed, maxDuration);
 }

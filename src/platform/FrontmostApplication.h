@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 // Which application the user is working in right now, as the identifiers the desktop knows it
 // by (on X11 the active window's WM_CLASS instance and class). Asked afresh on every call, on
 // the main thread.
@@ -15,6 +17,9 @@ public:
     // application is in front or nothing can be asked (no display server): "none active".
     virtual QStringList frontmostIdentifiers() = 0;
 
-    // The process's query over the desktop it runs on. Lives until the process ends.
+    // The process's query (made in app/main.cpp). Lives until the process ends.
     static FrontmostApplication& standard();
 };
+
+// The query of the platform the app was built for (on Linux, X11 or XWayland).
+std::unique_ptr<FrontmostApplication> createFrontmostApplication();

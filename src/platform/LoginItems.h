@@ -3,12 +3,14 @@
 
 #include <QString>
 
+#include <memory>
+
 // Registration of the application as something the desktop starts at login. Every call asks
 // the desktop afresh; nothing is cached. Main thread only.
 class LoginItems
 {
 public:
-    enum class Status { notRegistered = 0, enabled = 1, requiresApproval = 2, notFound = 3 };
+    enum class Status { notRegistered = 0, enabled = 1 };
 
     // What a registration call did: an empty error means it succeeded.
     struct Result
@@ -29,6 +31,10 @@ public:
     // keeps the command itself.
     virtual void repairRegistration() { }
 
-    // The process's registration with the desktop it runs on. Lives until the process ends.
+    // The process's registration (made in app/main.cpp). Lives until the process ends.
     static LoginItems& standard();
 };
+
+// The registration of the platform the app was built for (on Linux, XDG autostart, or the
+// Background portal inside a Flatpak sandbox).
+std::unique_ptr<LoginItems> createLoginItems();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashWindowController.h"
 
-#include "onboarding/OnboardingModel.h"
 #include "splash/SplashModel.h"
 
 #include <QPointer>
@@ -9,26 +8,18 @@
 namespace {
 
 const QUrl splashViewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Splash/SplashView.qml"));
-const QUrl onboardingViewUrl(
-    QStringLiteral("qrc:/qt/qml/Tetherling/Onboarding/OnboardingView.qml"));
 
 } // namespace
 
-SplashWindowController::SplashWindowController(OverlayWindowing& windowing, QObject* parent)
+SplashWindowController::SplashWindowController(
+    OverlayWindowing& windowing, DelayedCall& delayedCall, QObject* parent)
     : QObject(parent)
     , m_windowing(windowing)
+    , m_delayedCall(delayedCall)
 {
 }
 
 SplashWindowController::~SplashWindowController() = default;
-
-SplashWindowController& SplashWindowController::shared()
-{
-    // Never destroyed: it would outlive the application object it draws with.
-    static SplashWindowController* const controller
-        = new SplashWindowController(*createOverlayWindowing().release());
-    return *controller;
-}
 
 void SplashWindowController::showSplash(const QString& message,
     const QList<DismissButton>& dismissButtons, MessageBracket bracket, Tone tone,
@@ -52,18 +43,17 @@ void SplashWindowController::showSplash(const QString& message,
     presentPanel({splashViewUrl,
                      std::make_unique<SplashModel>(
                          message, dismissButtons, bracket, tone, std::move(reply))},
-        autoDismissSeconds);
+        autoDismissDelay);
 }
 
-void SplashWindowController::showOnboarding(OnboardingView view)
+void SplashWindowController::showContent(OverlayContent content)
 {
     closeImmediately();
-    presentPanel(
-        {onboardingViewUrl, std::make_unique<OnboardingModel>(std::move(view))}, std::nullopt);
+    presentPanel(std::move(content), std::nullopt);
 }
 
 void SplashWindowController::presentPanel(
-    OverlayContent content, std::optional<double> autoDismissAfter)
+    OverlayContent content, std::optional<std::chrono::milliseconds> autoDismissAfter)
 {
     const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
     if (!screen)
@@ -74,7 +64,7 @@ void SplashWindowController::presentPanel(
     m_window->showWithoutActivating();
     m_window->animateOpacity(1.0, fadeInSeconds, {});
     if (autoDismissAfter) {
-        m_dismissTimer = m_windowing.startOneShotTimer(*autoDismissAfter, [self = QPointer(this)] {
+        m_dismissTimer = m_delayedCall.callAfter(*autoDismissAfter, [self = QPointer(this)] {
             if (self)
                 self->dismiss();
         });

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/DelayedCall.h"
 #include "app/LaunchSequence.h"
 #include "app/SplashPresenter.h"
 #include "app/WakeReaction.h"
@@ -10,6 +9,7 @@
 #include "memory/TimestampStore.h"
 #include "platform/FrontmostApplication.h"
 #include "support/FakeClock.h"
+#include "support/FakeDelayedCall.h"
 #include "support/FakeLoginItems.h"
 #include "support/FakeRandomSource.h"
 #include "support/FakeSessionEvents.h"
@@ -25,26 +25,6 @@ class FakeFrontmost final : public FrontmostApplication
 public:
     QStringList frontmostIdentifiers() override { return identifiers; }
     QStringList identifiers;
-};
-
-// Keeps every task until the test runs it, so "later" is a step the test takes.
-class FakeDelayedCall final : public DelayedCall
-{
-public:
-    void callAfter(std::chrono::milliseconds delay, std::function<void()> task) override
-    {
-        delays.append(delay);
-        tasks.append(std::move(task));
-    }
-    void runPending()
-    {
-        const QList<std::function<void()>> due = std::exchange(tasks, {});
-        for (const auto& task : due)
-            task();
-    }
-
-    QList<std::chrono::milliseconds> delays;
-    QList<std::function<void()>> tasks;
 };
 
 class RecordingSplash final : public SplashPresenter
@@ -81,7 +61,7 @@ inline TaggedMessage testMessage(const QString& text, Tone tone = Tone::neutral)
 {
     TaggedMessage result;
     result.text = text;
-    result.platforms = {Platform::mac};
+    result.reach = Reach::desktopOnly;
     result.tone = tone;
     result.dismissButtons
         = {{QStringLiteral("aww"), 1}, {QStringLiteral("ok"), 0}, {QStringLiteral("bye"), -1}};

@@ -5,18 +5,13 @@
 #include "platform/linux/PortalBackgroundLoginItems.h"
 #include "platform/linux/XdgAutostartLoginItems.h"
 
-#include <memory>
-
-LoginItems& LoginItems::standard()
+std::unique_ptr<LoginItems> createLoginItems()
 {
-    static const std::unique_ptr<LoginItems> items = []() -> std::unique_ptr<LoginItems> {
-        if (PortalBackgroundLoginItems::insideSandbox())
-            return std::make_unique<PortalBackgroundLoginItems>(QDBusConnection::sessionBus(),
-                PortalBackgroundLoginItems::standardStateFile(),
-                QStringList {QStringLiteral("tetherling")});
-        return std::make_unique<XdgAutostartLoginItems>(
-            XdgAutostartLoginItems::standardAutostartDirectory(),
-            XdgAutostartLoginItems::standardExecutable());
-    }();
-    return *items;
+    if (PortalBackgroundLoginItems::insideSandbox())
+        return std::make_unique<PortalBackgroundLoginItems>(QDBusConnection::sessionBus(),
+            PortalBackgroundLoginItems::standardStateFile(),
+            QStringList {QStringLiteral("tetherling")});
+    return std::make_unique<XdgAutostartLoginItems>(
+        XdgAutostartLoginItems::standardAutostartDirectory(),
+        XdgAutostartLoginItems::standardExecutable());
 }
