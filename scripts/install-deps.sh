@@ -20,7 +20,7 @@ test_packages=(
 )
 # The Debian package and its test in a throwaway Debian 12 root (make deb, make package-test).
 deb_packages=(
-    git debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
+    git build-essential debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
     debootstrap debian-archive-keyring
 )
 
