@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include "app/AppLog.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QLoggingCategory>
 
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcInstance, "tetherling.instance", QtWarningMsg)
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include "app/LaunchSequence.h"
 #include "app/SplashPresenter.h"
 #include "app/WakeReaction.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeDelayedCall.h"
+#include "fakes/FakeLoginItems.h"
+#include "fakes/FakeRandomSource.h"
+#include "fakes/FakeSessionEvents.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceSchema.h"
 #include "memory/TimestampStore.h"
 #include "platform/FrontmostApplication.h"
-#include "support/FakeClock.h"
-#include "support/FakeDelayedCall.h"
-#include "support/FakeLoginItems.h"
-#include "support/FakeRandomSource.h"
-#include "support/FakeSessionEvents.h"
-#include "support/InMemoryPreferenceStore.h"
 
 #include <QHash>
 

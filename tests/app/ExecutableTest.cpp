@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real `tetherling` on the test session's X display with a session bus of its own.
+#include "support/PrivateSessionBuses.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFile>
@@ -13,31 +15,31 @@
 namespace {
 
 const QString serviceName = QStringLiteral("org.tetherling.Tetherling");
+using Bus = PrivateSessionBuses::Bus;
 
-// A private session bus, so that no other test's instance owns the name.
-class PrivateBus
+// A session bus that starts services from the folders of XDG_DATA_DIRS, as a desktop's bus does.
+class ActivatingBus
 {
 public:
-    // `environment`, when given, is the daemon's, and so that of the services it starts.
-    explicit PrivateBus(const QProcessEnvironment& environment = {})
+    // `environment` is the daemon's, and so that of the services it starts.
+    explicit ActivatingBus(const QProcessEnvironment& environment)
     {
-        if (!environment.isEmpty())
-            m_daemon.setProcessEnvironment(environment);
+        m_daemon.setProcessEnvironment(environment);
         m_daemon.start(QStringLiteral("dbus-daemon"),
             {QStringLiteral("--session"), QStringLiteral("--nofork"),
                 QStringLiteral("--print-address")});
         if (m_daemon.waitForReadyRead(5000))
             address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     }
-    ~PrivateBus()
+    ~ActivatingBus()
     {
-        QDBusConnection::disconnectFromBus(QStringLiteral("tetherling-test"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("activating"));
         m_daemon.terminate();
         m_daemon.waitForFinished(3000);
     }
     QDBusConnection connection() const
     {
-        return QDBusConnection::connectToBus(address, QStringLiteral("tetherling-test"));
+        return QDBusConnection::connectToBus(address, QStringLiteral("activating"));
     }
 
     QString address;
@@ -57,7 +59,7 @@ protected:
             || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "needs dbus-daemon and xdotool";
         ASSERT_TRUE(config.isValid());
-        ASSERT_FALSE(bus.address.isEmpty());
+        ASSERT_TRUE(buses.isUp()) << "dbus-daemon did not start";
         // Past the first-run pages, so that nothing covers the screen.
         QDir(config.path()).mkpath(QStringLiteral("tetherling"));
         QFile prefs(config.filePath(QStringLiteral("tetherling/preferences.json")));
@@ -67,7 +69,8 @@ protected:
 
         environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), buses.address(Bus::session));
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), buses.address(Bus::system));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     }
 
@@ -96,9 +99,9 @@ protected:
             << "the first instance never took its name";
     }
 
-    bool nameIsOwned() const
+    bool nameIsOwned()
     {
-        return bus.connection().interface()->isServiceRegistered(serviceName).value();
+        return buses.driver(Bus::session).interface()->isServiceRegistered(serviceName).value();
     }
 
     // X windows of the first instance with exactly this title.
@@ -114,7 +117,8 @@ protected:
     }
 
     QTemporaryDir config;
-    PrivateBus bus;
+    // Buses of its own, so that no other test's instance owns the name.
+    PrivateSessionBuses buses;
     QProcessEnvironment environment;
     QProcess first;
     QProcess second;
@@ -123,7 +127,7 @@ protected:
 TEST_F(Executable, RunsWithoutATrayAndASecondStartOpensTheFirstOnesSettings)
 {
     start(first);
-    QDBusConnection connection = bus.connection();
+    QDBusConnection connection = buses.connect(Bus::session, QStringLiteral("executable-test"));
     ASSERT_TRUE(connection.isConnected());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return connection.interface()->isServiceRegistered(serviceName).value(); }, 10'000))
@@ -231,10 +235,9 @@ TEST_F(Executable, StartedByTheBusForADesktopsActivateItOpensNothingUntilAskedAg
     QProcessEnvironment daemonEnvironment = environment;
     daemonEnvironment.insert(QStringLiteral("XDG_DATA_DIRS"), data.path());
     daemonEnvironment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    PrivateBus activatingBus(daemonEnvironment);
+    ActivatingBus activatingBus(daemonEnvironment);
     ASSERT_FALSE(activatingBus.address.isEmpty());
-    QDBusConnection connection
-        = QDBusConnection::connectToBus(activatingBus.address, QStringLiteral("activating"));
+    QDBusConnection connection = activatingBus.connection();
     const auto call = [&](const QString& method, const QVariantList& arguments) {
         QDBusMessage message = QDBusMessage::createMethodCall(serviceName,
             QStringLiteral("/org/tetherling/Tetherling"),
@@ -273,7 +276,6 @@ TEST_F(Executable, StartedByTheBusForADesktopsActivateItOpensNothingUntilAskedAg
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !connection.interface()->isServiceRegistered(serviceName).value(); }, 10'000))
         << "the quit action did not end it";
-    QDBusConnection::disconnectFromBus(QStringLiteral("activating"));
 }
 
 } // namespace

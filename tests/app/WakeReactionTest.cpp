@@ -128,7 +128,7 @@ TEST_F(WakeReactionTest, SwitchOffReadsNothingElse)
 {
     store.setBool(Preferences::tetherlingEnabled.name, false);
     frontmost.identifiers = {u"firefox"_s};
-    store.reads.clear();
+    store.recordReads = true;
     for (WakeSource source : {sys, disp, lock})
         reaction->handleWake(source, 86'400.0);
     EXPECT_EQ(store.reads, QStringList(3, Preferences::tetherlingEnabled.name));

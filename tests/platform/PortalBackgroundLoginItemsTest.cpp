@@ -2,7 +2,7 @@
 // Launch at login through the Background portal, against a mock portal on a private bus.
 #include "platform/linux/PortalBackgroundLoginItems.h"
 
-#include "PrivateSessionBuses.h"
+#include "support/PrivateSessionBuses.h"
 
 #include <QFile>
 #include <QJsonDocument>

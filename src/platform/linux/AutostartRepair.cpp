@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/AutostartRepair.h"
 
+#include "platform/linux/LinuxLog.h"
 #include "platform/linux/XdgAutostartLoginItems.h"
 
 #include <QFile>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcAutostartRepair, "tetherling.autostart", QtWarningMsg)
 
 bool repairAutostartEntry(const QString& autostartDirectory, const AutostartCommand::Paths& paths)
 {
@@ -21,7 +19,7 @@ bool repairAutostartEntry(const QString& autostartDirectory, const AutostartComm
     if (!AutostartCommand::isStale(started, paths))
         return false;
     const LoginItems::Result result = items.registerItem();
-    qCDebug(lcAutostartRepair) << "entry started" << started << "- rewritten:" << result.ok()
-                               << result.error;
+    qCDebug(lcDesktop) << "entry started" << started << "- rewritten:" << result.ok()
+                       << result.error;
     return result.ok();
 }

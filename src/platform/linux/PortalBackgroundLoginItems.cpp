@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/PortalBackgroundLoginItems.h"
 
+#include "platform/linux/LinuxLog.h"
+
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVariantMap>
-
-Q_LOGGING_CATEGORY(lcPortal, "tetherling.portal", QtWarningMsg)
 
 namespace {
 
@@ -147,7 +146,7 @@ LoginItems::Result PortalBackgroundLoginItems::request(bool autostart)
 
     if (!answer.answered)
         return {QStringLiteral("the Background portal did not answer")};
-    qCDebug(lcPortal) << "answer" << answer.response << answer.results;
+    qCDebug(lcDesktop) << "answer" << answer.response << answer.results;
     if (answer.response != 0)
         return {QStringLiteral("the request was refused or cancelled (%1)").arg(answer.response)};
     const bool granted = answer.results.value(QStringLiteral("autostart")).toBool();

@@ -3,6 +3,7 @@
 
 #include "platform/linux/AutostartCommand.h"
 #include "platform/linux/AutostartRepair.h"
+#include "platform/linux/LinuxLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,8 +111,11 @@ QByteArray XdgAutostartLoginItems::entryContents() const
 LoginItems::Status XdgAutostartLoginItems::status() const
 {
     QFile entry(entryPath());
-    if (!entry.open(QIODevice::ReadOnly))
+    if (!entry.open(QIODevice::ReadOnly)) {
+        if (entry.exists())
+            qCDebug(lcDesktop) << "cannot read" << entry.fileName() << entry.errorString();
         return Status::notRegistered;
+    }
     return switchedOff(entry.readAll()) ? Status::notRegistered : Status::enabled;
 }
 
