@@ -17,6 +17,7 @@ test_packages=(
     xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick openbox xcompmgr
     qt6-declarative-dev-tools
     dbus-daemon dbus-bin libglib2.0-bin python3 python3-dbusmock python3-dbus python3-gi gir1.2-glib-2.0
+    python3-pyatspi at-spi2-core qt6-gtk-platformtheme
     clang-format
 )
 # The Debian package and its test in a throwaway Debian 12 root (make deb, make package-test).

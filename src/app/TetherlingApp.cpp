@@ -73,9 +73,9 @@ void TetherlingApp::createTrayIcon()
 
     // Made even without a tray host: Qt shows it when one appears. Until then the app is
     // reached by starting it again, which opens the settings.
-    m_trayIcon = std::make_unique<QSystemTrayIcon>(
-        QIcon(QStringLiteral(":/icons/org.tetherling.Tetherling.svg")));
-    m_trayIcon->setToolTip(QStringLiteral("Tetherling"));
+    m_trayIcon = std::make_unique<QSystemTrayIcon>();
+    updateTrayIcon();
+    connect(&m_menuBarModel, &MenuBarModel::toolTipChanged, this, &TetherlingApp::updateTrayIcon);
     m_trayIcon->setContextMenu(m_trayMenu.get());
     connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this,
         [this](QSystemTrayIcon::ActivationReason reason) {
@@ -85,6 +85,23 @@ void TetherlingApp::createTrayIcon()
     m_trayIcon->show();
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qCDebug(lcScene) << "no tray host; start tetherling again to open its settings";
+}
+
+void TetherlingApp::updateTrayIcon()
+{
+    // A symbolic icon sent by its name, so the tray host draws it in its own panel's colours;
+    // the copy built in stands in where it is not installed.
+    const QString name = m_menuBarModel.isEnabled()
+        ? QStringLiteral("org.tetherling.Tetherling-symbolic")
+        : QStringLiteral("org.tetherling.Tetherling-off-symbolic");
+    const QIcon icon = QIcon::hasThemeIcon(name)
+        ? QIcon::fromTheme(name)
+        : QIcon(QStringLiteral(":/icons/hicolor/symbolic/apps/") + name + u".svg");
+    if (m_trayIconName != name) {
+        m_trayIconName = name;
+        m_trayIcon->setIcon(icon);
+    }
+    m_trayIcon->setToolTip(m_menuBarModel.toolTip());
 }
 
 void TetherlingApp::showSettings()

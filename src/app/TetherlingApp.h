@@ -44,6 +44,7 @@ public:
 
 private:
     void createTrayIcon();
+    void updateTrayIcon();
     void showUpdateResult(const UpdateCheckResult& result);
 
     std::unique_ptr<UpdateChecker> m_updater;
@@ -54,5 +55,6 @@ private:
     SettingsWindow m_settingsWindow;
     std::unique_ptr<QMenu> m_trayMenu;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
+    QString m_trayIconName;
     QPointer<QMessageBox> m_updateBox;
 };

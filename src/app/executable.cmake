@@ -16,7 +16,9 @@ target_link_libraries(tetherling_scene PUBLIC tetherling_options tetherling_menu
 qt_add_resources(tetherling_scene "tetherling_icons"
     PREFIX /icons
     BASE ${PROJECT_SOURCE_DIR}/data/icons
-    FILES ${PROJECT_SOURCE_DIR}/data/icons/org.tetherling.Tetherling.svg)
+    FILES ${PROJECT_SOURCE_DIR}/data/icons/org.tetherling.Tetherling.svg
+        ${PROJECT_SOURCE_DIR}/data/icons/hicolor/symbolic/apps/org.tetherling.Tetherling-symbolic.svg
+        ${PROJECT_SOURCE_DIR}/data/icons/hicolor/symbolic/apps/org.tetherling.Tetherling-off-symbolic.svg)
 
 qt_add_executable(tetherling ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(tetherling PRIVATE tetherling_options tetherling_commandline tetherling_scene tetherling_app
@@ -24,7 +26,8 @@ target_link_libraries(tetherling PRIVATE tetherling_options tetherling_commandli
     tetherling_session_linux tetherling_platform_desktop tetherling_platform_overlay
     tetherling_updater
     tetherling_menubarplugin tetherling_settingsviewplugin
-    tetherling_splashplugin tetherling_onboardingplugin
+    tetherling_splashplugin tetherling_onboardingplugin tetherling_styleplugin
+    tetherling_style tetherling_platform_appearance
     Qt6::QuickControls2)
 target_compile_definitions(tetherling PRIVATE TETHERLING_VERSION="${PROJECT_VERSION}")
 

@@ -14,9 +14,11 @@
 #include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceSchema.h"
+#include "memory/PreferenceStore.h"
 #include "memory/RandomSource.h"
 #include "memory/TimestampStore.h"
 #include "onboarding/OnboardingModel.h"
+#include "platform/DesktopAnimations.h"
 #include "platform/FrontmostApplication.h"
 #include "platform/LoginItems.h"
 #include "platform/OverlayPlatform.h"
@@ -24,6 +26,7 @@
 #include "platform/SessionEvents.h"
 #include "platform/UpdateChecker.h"
 #include "splash/SplashWindowController.h"
+#include "style/DesktopMotion.h"
 #include "wake/SleepWakeManager.h"
 
 #include <QApplication>
@@ -40,6 +43,7 @@ Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_StylePlugin)
 
 // --- The process's shared instances, each created on first use --------------------------------
 
@@ -174,6 +178,11 @@ int main(int argc, char** argv)
     // A copy moved, upgraded or deleted since launch at login was turned on must not leave the
     // next login starting nothing, or the wrong copy.
     LoginItems::standard().repairRegistration();
+
+    // Every view, and the overlay's fades, follow the desktop's animation setting live.
+    const std::unique_ptr<DesktopAnimations> animations = createDesktopAnimations();
+    QObject::connect(animations.get(), &DesktopAnimations::animationsEnabledChanged, &app,
+        [&animations] { DesktopMotion::shared().setReduced(!animations->animationsEnabled()); });
 
     PreferenceStore& store = PreferenceStore::standard();
     TetherlingApp scene(store, MessageHistory::shared(), Clock::system(), LoginItems::standard(),

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tetherling.MenuBar
+import Tetherling.Style
 
 // One recorded wake: how it felt, what was said, how long the user was away and when.
 Item {
@@ -25,6 +26,7 @@ Item {
             font.pointSize: TextStyle.caption.pointSize * TextStyle.emojiScale
             font.family: TextStyle.emojiFamily
             Layout.alignment: Qt.AlignTop
+            Accessible.ignored: true
         }
         ColumnLayout {
             spacing: 2
@@ -46,14 +48,14 @@ Item {
                     objectName: "rowAway"
                     text: row.awayText
                     font: TextStyle.caption2
-                    color: TextStyle.secondary(palette.windowText)
+                    color: Theme.secondary(palette.windowText)
                 }
-                Item { Layout.fillWidth: true }
+                Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
                 Label {
                     objectName: "rowDate"
                     text: row.relativeDate
                     font: TextStyle.caption2
-                    color: TextStyle.secondary(palette.windowText)
+                    color: Theme.secondary(palette.windowText)
                 }
             }
         }

@@ -4,8 +4,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tetherling.MenuBar
+import Tetherling.Style
 
 // The history header with its count badge, then the rows, or a notice while there are none.
+// The list is at most 180 high and shrinks (down to about one row) when the window is short.
 ColumnLayout {
     id: section
     required property MenuBarModel model
@@ -16,23 +18,24 @@ ColumnLayout {
     RowLayout {
         Layout.leftMargin: TextStyle.horizontalPadding
         Layout.rightMargin: TextStyle.horizontalPadding
-        Label {
-            text: "📊 Relationship History"
+        EmojiLabel {
+            plainText: "📊 Relationship History"
             font: TextStyle.subheadline
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
         Label {
             objectName: "countBadge"
             text: section.model.historyCount.toString()
+            Accessible.name: section.model.historyCount + " wakes"
             font: TextStyle.caption2
-            color: TextStyle.secondary(palette.windowText)
+            color: Theme.secondary(palette.windowText)
             leftPadding: 6
             rightPadding: 6
             topPadding: 2
             bottomPadding: 2
             background: Rectangle {
                 radius: 8
-                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.12)
+                color: Theme.hairline(palette.windowText, 0.12)
             }
         }
     }
@@ -42,17 +45,19 @@ ColumnLayout {
         visible: section.model.historyCount === 0
         spacing: 4
         Layout.alignment: Qt.AlignHCenter
-        Label {
-            text: "Nothing to report. Yet. 🫥"
+        Layout.leftMargin: TextStyle.horizontalPadding
+        Layout.rightMargin: TextStyle.horizontalPadding
+        EmojiLabel {
+            plainText: "Nothing to report. Yet. 🫥"
             font: TextStyle.caption
-            color: TextStyle.secondary(palette.windowText)
+            color: Theme.secondary(palette.windowText)
             Layout.alignment: Qt.AlignHCenter
         }
         Label {
+            objectName: "emptyStateDare"
             text: "Close that lid. I dare you."
             font: TextStyle.caption2
-            color: TextStyle.secondary(palette.windowText)
-            opacity: 0.7
+            color: Theme.secondary(palette.windowText)
             Layout.alignment: Qt.AlignHCenter
         }
     }
@@ -65,7 +70,10 @@ ColumnLayout {
         contentHeight: rows.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         Layout.fillWidth: true
+        Layout.fillHeight: true
         Layout.preferredHeight: Math.min(section.maxListHeight, rows.implicitHeight)
+        Layout.maximumHeight: Layout.preferredHeight
+        Layout.minimumHeight: Math.min(rows.implicitHeight, 3 * TextStyle.caption.pointSize * 2)
         ScrollBar.vertical: ScrollBar {
             policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }

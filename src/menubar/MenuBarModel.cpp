@@ -5,6 +5,8 @@
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceStore.h"
 
+#include <cmath>
+
 MenuBarModel::MenuBarModel(
     PreferenceStore& store, MessageHistory& history, const Clock& clock, QObject* parent)
     : QObject(parent)
@@ -23,6 +25,16 @@ MenuBarModel::MenuBarModel(
         if (m_panelOpen && key == Preferences::relationshipHistory.name)
             reloadHistory();
     });
+    connect(this, &MenuBarModel::statusChanged, this, &MenuBarModel::toolTipChanged);
+    connect(this, &MenuBarModel::enabledChanged, this, &MenuBarModel::toolTipChanged);
+    connect(&m_lastWake, &BoundPreference::valueChanged, this, &MenuBarModel::scheduleNextStatus);
+    m_nextStatus.setSingleShot(true);
+    m_nextStatus.setTimerType(Qt::VeryCoarseTimer);
+    connect(&m_nextStatus, &QTimer::timeout, this, [this] {
+        Q_EMIT statusChanged();
+        scheduleNextStatus();
+    });
+    scheduleNextStatus();
     m_tick.setInterval(tickMilliseconds);
     m_tick.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_tick, &QTimer::timeout, this, &MenuBarModel::refreshTime);
@@ -53,9 +65,9 @@ QString MenuBarModel::warmthText() const
     return u"Warmth: " + formattedWarmth(m_warmth.toInteger());
 }
 
-QColor MenuBarModel::warmthColor() const
+QString MenuBarModel::warmthHueName() const
 {
-    return ::warmthColor(m_warmth.toInteger());
+    return warmthHue(m_warmth.toInteger());
 }
 
 void MenuBarModel::reloadHistory()
@@ -91,4 +103,17 @@ void MenuBarModel::systemWoke()
 {
     if (m_panelOpen)
         reloadHistory();
+}
+
+void MenuBarModel::scheduleNextStatus()
+{
+    m_nextStatus.stop();
+    const double lastWake = m_lastWake.toDouble();
+    if (!(lastWake > 0))
+        return;
+    const std::optional<double> seconds = secondsToNextStatus(m_clock.now() - lastWake);
+    if (!seconds)
+        return;
+    // A second late rather than early, so the status has surely moved on when it fires.
+    m_nextStatus.start(static_cast<int>(std::ceil(*seconds) * 1000) + 1000);
 }

@@ -5,7 +5,6 @@
 #include "menubar/HistoryListModel.h"
 #include "menubar/RelationshipStatus.h"
 
-#include <QColor>
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -32,9 +31,11 @@ class MenuBarModel : public QObject
     Q_PROPERTY(QString headerEmoji READ headerEmojiText NOTIFY statusChanged)
     Q_PROPERTY(QString headerText READ headerText NOTIFY statusChanged)
     Q_PROPERTY(QString statusLabel READ statusLabelText NOTIFY statusChanged)
-    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY statusChanged)
+    // Changes with the status and the master switch.
+    Q_PROPERTY(QString toolTip READ toolTip NOTIFY toolTipChanged)
+    Q_PROPERTY(QString statusHue READ statusHueName NOTIFY statusChanged)
     Q_PROPERTY(QString warmthText READ warmthText NOTIFY warmthChanged)
-    Q_PROPERTY(QColor warmthColor READ warmthColor NOTIFY warmthChanged)
+    Q_PROPERTY(QString warmthHue READ warmthHueName NOTIFY warmthChanged)
     Q_PROPERTY(HistoryListModel* history READ historyModel CONSTANT)
     Q_PROPERTY(int historyCount READ historyCount NOTIFY historyChanged)
 
@@ -52,9 +53,12 @@ public:
     // The emoji, a space and the name, as the header reads.
     QString headerText() const;
     QString statusLabelText() const { return statusLabel(status()); }
-    QColor statusColor() const { return ::statusColor(status()); }
+    QString toolTip() const { return trayToolTip(isEnabled(), status()); }
+    // Whether a timer waits for the status to move on by itself (a closed panel included).
+    bool awaitsNextStatus() const { return m_nextStatus.isActive(); }
+    QString statusHueName() const { return statusHue(status()); }
     QString warmthText() const;
-    QColor warmthColor() const;
+    QString warmthHueName() const;
     HistoryListModel* historyModel() { return &m_rows; }
     int historyCount() const { return int(m_rows.rowCount()); }
     const QList<HistoryEvent>& history() const { return m_rows.events(); }
@@ -80,6 +84,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void enabledChanged();
     void statusChanged();
+    void toolTipChanged();
     void warmthChanged();
     void historyChanged();
     void settingsRequested();
@@ -93,7 +98,12 @@ private:
     BoundPreference m_enabled;
     BoundPreference m_lastWake;
     BoundPreference m_warmth;
+    void scheduleNextStatus();
+
     HistoryListModel m_rows;
     QTimer m_tick;
+    // Fires once when the status next moves on with time, so the tray's tooltip keeps up
+    // without waking the app more than the five status changes of a week.
+    QTimer m_nextStatus;
     bool m_panelOpen = false;
 };

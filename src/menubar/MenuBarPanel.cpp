@@ -3,6 +3,8 @@
 
 #include "menubar/MenuBarLog.h"
 #include "menubar/MenuBarModel.h"
+#include "platform/WindowHints.h"
+#include "style/StyleImports.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
+#include <QtMath>
 
 namespace {
 
@@ -54,9 +57,10 @@ void MenuBarPanel::open(const QRect& anchor)
     m_model.panelOpened();
 
     auto* view = new QQuickView;
+    addAppQmlImportPath(*view->engine());
     view->setTitle(QStringLiteral("Tetherling"));
     view->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    view->setResizeMode(QQuickView::SizeViewToRootObject);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&m_model)}});
     view->setSource(viewUrl);
     if (view->status() != QQuickView::Ready) {
@@ -73,11 +77,15 @@ void MenuBarPanel::open(const QRect& anchor)
             close();
         }
     });
-    // The panel follows its content's height (an empty history is shorter).
-    connect(view->rootObject(), &QQuickItem::heightChanged, this, [this, anchor] {
-        if (m_view)
-            place(anchor);
-    });
+    // The panel follows the size its content asks for at the desktop font (an empty history is
+    // shorter), within the screen.
+    for (auto changed : {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged}) {
+        connect(view->rootObject(), changed, this, [this, anchor] {
+            if (m_view)
+                place(anchor);
+        });
+    }
+    keepOutOfTaskbar(*view);
     place(anchor);
     view->show();
     view->raise();
@@ -109,6 +117,11 @@ bool MenuBarPanel::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QSize MenuBarPanel::fittedSize(const QSizeF& content, const QSize& available)
+{
+    return QSize(qCeil(content.width()), qCeil(content.height())).boundedTo(available);
+}
+
 void MenuBarPanel::place(const QRect& anchor)
 {
     const QPoint pointer = anchor.isValid() ? anchor.center() : QCursor::pos();
@@ -119,7 +132,10 @@ void MenuBarPanel::place(const QRect& anchor)
         return;
     const QRect area = screen->availableGeometry();
     const QRect around = anchor.isValid() ? anchor : QRect(pointer, QSize(1, 1));
-    const QSize size = m_view->size();
+    const QQuickItem* content = m_view->rootObject();
+    const QSize size
+        = fittedSize(QSizeF(content->implicitWidth(), content->implicitHeight()), area.size());
+    m_view->resize(size);
 
     int x = around.center().x() - size.width() / 2;
     // Below an icon in the upper half of the screen, above one in the lower half.

@@ -9,8 +9,9 @@
 class MenuBarModel;
 #include <QQuickView>
 
-// The window that shows MenuBarView: a frameless popup 320 wide beside the tray icon (or the
-// pointer, where the tray host does not say where its icon is). It closes when it loses focus
+// The window that shows MenuBarView: a frameless popup beside the tray icon (or the pointer,
+// where the tray host does not say where its icon is), as large as its content asks within
+// the screen, and out of the taskbar. It closes when it loses focus
 // or on Escape, and its window and QML engine are destroyed then, so a closed panel holds no
 // memory. The model must outlive the panel. Main thread only.
 class MenuBarPanel final : public QObject
@@ -28,6 +29,10 @@ public:
     void open(const QRect& anchor);
     void close();
     QQuickView* window() const { return m_view; }
+
+    // The window size for content of `content` size in a work area of `available` size; the
+    // history list gives way when the height is cut.
+    static QSize fittedSize(const QSizeF& content, const QSize& available);
 
 Q_SIGNALS:
     void opened();

@@ -3,26 +3,36 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tetherling.MenuBar
+import Tetherling.Style
 
 // The panel that opens from the tray icon: name, mood and switch; paused notice; status and
-// warmth; the latest wakes; the commands.
+// warmth; the latest wakes; the commands. It is as wide as its rows need at the desktop's font
+// (320 at least); when the window is shorter than it would like, the history list gives way.
 Pane {
     id: root
     required property MenuBarModel model
 
-    width: 320
+    implicitWidth: Math.max(Theme.panelMinimumWidth, column.implicitWidth)
     padding: 0
     topPadding: 12
     bottomPadding: 12
 
+    // A line that separates the panel from whatever window lies behind it.
+    background: Rectangle {
+        color: root.palette.window
+        border.width: 1
+        border.color: Theme.hairline(root.palette.windowText, 0.35)
+    }
+
     component Divider: Rectangle {
         Layout.fillWidth: true
         implicitHeight: 1
-        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.15)
+        color: Theme.hairline(palette.windowText, 0.15)
     }
 
     ColumnLayout {
-        width: parent.width
+        id: column
+        anchors.fill: parent
         spacing: 10
 
         RowLayout {
@@ -34,35 +44,36 @@ Pane {
                 Accessible.name: root.model.headerText
                 Label {
                     objectName: "headerEmoji"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: root.model.headerEmoji
                     font.pointSize: TextStyle.headline.pointSize * TextStyle.emojiScale
                     font.family: TextStyle.emojiFamily
                 }
                 Label {
                     objectName: "headerTitle"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: "Tetherling"
                     font: TextStyle.headline
                 }
             }
-            Item { Layout.fillWidth: true }
-            Switch {
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
+            BoundSwitch {
+                id: enabledSwitch
                 objectName: "enabledSwitch"
                 Accessible.name: "Enable Tetherling"
                 padding: 0
-                checked: root.model.enabled
-                onToggled: {
-                    root.model.enabled = checked
-                    checked = Qt.binding(() => root.model.enabled)
-                }
+                value: root.model.enabled
+                onFlipped: on => root.model.enabled = on
+                FocusMark { control: enabledSwitch; colour: root.palette.highlight }
             }
         }
 
-        Label {
+        EmojiLabel {
             objectName: "pausedLine"
             visible: !root.model.enabled
-            text: "Paused. I'll pretend I'm fine. 🥲"
+            plainText: "Paused. I'll pretend I'm fine. 🥲"
             font: TextStyle.caption
-            color: TextStyle.secondary(palette.windowText)
+            color: Theme.secondary(root.palette.windowText)
             Layout.leftMargin: TextStyle.horizontalPadding
             Layout.rightMargin: TextStyle.horizontalPadding
         }
@@ -76,28 +87,33 @@ Pane {
             Label {
                 text: "RELATIONSHIP STATUS"
                 font: TextStyle.caption2Semibold
-                color: TextStyle.secondary(palette.windowText)
+                color: Theme.secondary(root.palette.windowText)
             }
             RowLayout {
+                spacing: 8
                 Label {
                     objectName: "statusLabel"
                     text: root.model.statusLabel
                     font: TextStyle.title3
-                    color: root.model.statusColor
+                    color: Theme.hue(root.model.statusHue)
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
                 }
-                Item { Layout.fillWidth: true }
                 Row {
                     spacing: 4
                     Label {
+                        anchors.verticalCenter: parent.verticalCenter
                         text: "🔥"
                         font.pointSize: TextStyle.caption.pointSize * TextStyle.emojiScale
                         font.family: TextStyle.emojiFamily
+                        Accessible.ignored: true
                     }
                     Label {
                         objectName: "warmthLabel"
+                        anchors.verticalCenter: parent.verticalCenter
                         text: root.model.warmthText
                         font: TextStyle.caption
-                        color: root.model.warmthColor
+                        color: Theme.hue(root.model.warmthHue)
                     }
                 }
             }
@@ -108,6 +124,7 @@ Pane {
         HistorySection {
             model: root.model
             Layout.fillWidth: true
+            Layout.fillHeight: true
         }
 
         Divider {}
@@ -119,20 +136,20 @@ Pane {
             CommandButton {
                 objectName: "settingsButton"
                 text: "Settings"
-                symbol: "gear.svg"
+                symbol: "gear"
                 onClicked: root.model.openSettings()
             }
             CommandButton {
                 objectName: "updatesButton"
                 text: "Updates"
-                symbol: "updates.svg"
+                symbol: "updates"
                 onClicked: root.model.checkForUpdates()
             }
-            Item { Layout.fillWidth: true }
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
             CommandButton {
                 objectName: "quitButton"
                 text: "Quit"
-                textColor: TextStyle.secondary(palette.windowText)
+                textColor: Theme.secondary(root.palette.windowText)
                 onClicked: root.model.quit()
             }
         }

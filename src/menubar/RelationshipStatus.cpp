@@ -26,6 +26,21 @@ RelationshipStatus currentStatus(double lastWakeTimestamp, double now)
     return statusForElapsed(now - lastWakeTimestamp);
 }
 
+std::optional<double> secondsToNextStatus(double elapsed)
+{
+    // The lower bounds of the states after inseparable, in seconds.
+    for (const double bound : {2 * 3600.0, 8 * 3600.0, 86400.0, 3 * 86400.0, 7 * 86400.0}) {
+        if (elapsed < bound)
+            return bound - elapsed;
+    }
+    return std::nullopt;
+}
+
+QString trayToolTip(bool enabled, RelationshipStatus status)
+{
+    return u"Tetherling: " + (enabled ? statusLabel(status) : QStringLiteral("Off"));
+}
+
 QString statusLabel(RelationshipStatus status)
 {
     switch (status) {
@@ -68,22 +83,22 @@ QString headerEmoji(RelationshipStatus status)
     return {};
 }
 
-QColor statusColor(RelationshipStatus status)
+QString statusHue(RelationshipStatus status)
 {
     switch (status) {
     case RelationshipStatus::justMet:
-        return SystemColor::purple;
+        return QStringLiteral("purple");
     case RelationshipStatus::inseparable:
-        return SystemColor::pink;
+        return QStringLiteral("pink");
     case RelationshipStatus::goingSteady:
-        return SystemColor::green;
+        return QStringLiteral("green");
     case RelationshipStatus::complicated:
-        return SystemColor::orange;
+        return QStringLiteral("orange");
     case RelationshipStatus::onABreak:
-        return SystemColor::yellow;
+        return QStringLiteral("yellow");
     case RelationshipStatus::seeingOtherPeople:
     case RelationshipStatus::estranged:
-        return SystemColor::red;
+        return QStringLiteral("red");
     }
     return {};
 }
@@ -95,7 +110,7 @@ QString formattedWarmth(qint64 warmth)
     return QString::number(warmth);
 }
 
-QColor warmthColor(qint64 warmth)
+QString warmthHue(qint64 warmth)
 {
-    return warmth < 0 ? SystemColor::blue : SystemColor::orange;
+    return warmth < 0 ? QStringLiteral("blue") : QStringLiteral("orange");
 }

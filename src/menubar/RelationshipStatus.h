@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
 #include <QString>
+
+#include <optional>
 
 // How the relationship stands, judged by the time since the last wake that earned a message.
 enum class RelationshipStatus {
@@ -23,22 +24,21 @@ RelationshipStatus statusForElapsed(double elapsed);
 // otherwise statusForElapsed(now - lastWakeTimestamp).
 RelationshipStatus currentStatus(double lastWakeTimestamp, double now);
 
+// Seconds from `elapsed` until statusForElapsed() gives the next state, or none once the status
+// can no longer change (estranged, or an elapsed that is not a number).
+std::optional<double> secondsToNextStatus(double elapsed);
+
+// What the tray icon's tooltip says: "Tetherling: " and the status label, or "Tetherling: Off"
+// while the master switch is off.
+QString trayToolTip(bool enabled, RelationshipStatus status);
+
 QString statusLabel(RelationshipStatus status);
 QString headerEmoji(RelationshipStatus status);
-QColor statusColor(RelationshipStatus status);
+// The status colour as a hue name ("purple", "pink", "green", "orange", "yellow", "red"); the
+// view picks the shade of that hue that reads well on its palette.
+QString statusHue(RelationshipStatus status);
 
 // "+3" above zero, otherwise the plain number ("0", "-2").
 QString formattedWarmth(qint64 warmth);
-// Blue below zero, orange otherwise.
-QColor warmthColor(qint64 warmth);
-
-// The concrete colours standing in for the platform's named system colours.
-namespace SystemColor {
-inline const QColor purple {0xAF, 0x52, 0xDE};
-inline const QColor pink {0xFF, 0x2D, 0x55};
-inline const QColor green {0x28, 0xA7, 0x45};
-inline const QColor orange {0xFF, 0x95, 0x00};
-inline const QColor yellow {0xE6, 0xB4, 0x00};
-inline const QColor red {0xFF, 0x3B, 0x30};
-inline const QColor blue {0x00, 0x7A, 0xFF};
-} // namespace SystemColor
+// "blue" below zero, "orange" otherwise.
+QString warmthHue(qint64 warmth);

@@ -3,6 +3,8 @@
 
 #include "onboarding/OnboardingPages.h"
 #include "splash/OverlayFonts.h"
+#include "splash/SplashPalette.h"
+#include "style/EmojiNames.h"
 
 #include <QVariantMap>
 
@@ -23,9 +25,40 @@ QVariantList OnboardingModel::pages() const
     QVariantList list;
     for (const OnboardingPage& page : onboardingPages()) {
         list.append(QVariantMap {{QStringLiteral("emoji"), page.emoji},
+            {QStringLiteral("emojiName"), spokenEmojiName(page.emoji)},
             {QStringLiteral("title"), page.title}, {QStringLiteral("subtitle"), page.subtitle}});
     }
     return list;
+}
+
+QColor OnboardingModel::topColor()
+{
+    return backgroundColors(MessageBracket::timeTravel, Tone::neutral)[0];
+}
+
+QColor OnboardingModel::bottomColor()
+{
+    return backgroundColors(MessageBracket::timeTravel, Tone::neutral)[1];
+}
+
+QColor OnboardingModel::glowColor() const
+{
+    return ::glowColor(Tone::neutral);
+}
+
+QColor OnboardingModel::dotColor() const
+{
+    return currentPageDotColor();
+}
+
+QColor OnboardingModel::commitLeadingColor() const
+{
+    return commitButtonColors()[0];
+}
+
+QColor OnboardingModel::commitTrailingColor() const
+{
+    return commitButtonColors()[1];
 }
 
 QString OnboardingModel::serifFamily() const

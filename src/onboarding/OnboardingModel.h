@@ -18,10 +18,15 @@ class OnboardingModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built with onboardingContent()")
-    // Each entry: {emoji, title, subtitle}.
+    // Each entry: {emoji, emojiName, title, subtitle}.
     Q_PROPERTY(QVariantList pages READ pages CONSTANT)
+    // The neutral splash's background and glow; the current page's dot; the last button.
     Q_PROPERTY(QColor topColor READ topColor CONSTANT)
     Q_PROPERTY(QColor bottomColor READ bottomColor CONSTANT)
+    Q_PROPERTY(QColor glowColor READ glowColor CONSTANT)
+    Q_PROPERTY(QColor dotColor READ dotColor CONSTANT)
+    Q_PROPERTY(QColor commitLeadingColor READ commitLeadingColor CONSTANT)
+    Q_PROPERTY(QColor commitTrailingColor READ commitTrailingColor CONSTANT)
     Q_PROPERTY(QString serifFamily READ serifFamily CONSTANT)
     Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
 
@@ -29,11 +34,14 @@ public:
     // `onComplete` runs on the main thread each time the user confirms on the last page.
     explicit OnboardingModel(std::function<void()> onComplete, QObject* parent = nullptr);
 
-    // The background gradient, top to bottom.
-    static QColor topColor() { return QColor::fromRgbF(0.08f, 0.04f, 0.12f); }
-    static QColor bottomColor() { return QColor::fromRgbF(0.05f, 0.02f, 0.08f); }
-
     QVariantList pages() const;
+    // The background gradient, top to bottom: the neutral splash's.
+    static QColor topColor();
+    static QColor bottomColor();
+    QColor glowColor() const;
+    QColor dotColor() const;
+    QColor commitLeadingColor() const;
+    QColor commitTrailingColor() const;
     QString serifFamily() const;
     QString emojiFamily() const;
 

@@ -2,10 +2,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tetherling.Onboarding
+import Tetherling.Style
 
 // The three first-run pages. Only the page index, the pulse and the reveal are view state; the
-// texts and the completion come from the model.
-Item {
+// texts, colours and the completion come from the model.
+//
+// Each page lays out on its own layer, so during the cross-fade the outgoing page stays exactly
+// where it was while the next one fades in. Once the user gives the window focus (a click),
+// Tab reaches the page button and Return or Space presses it.
+FocusScope {
     id: root
 
     required property OnboardingModel model
@@ -16,8 +21,9 @@ Item {
 
     readonly property var pages: model.pages
     readonly property bool onLastPage: currentPage >= pages.length - 1
-    readonly property var easeOut: [0.0, 0.0, 0.58, 1.0, 1.0, 1.0]
-    readonly property var easeInOut: [0.42, 0.0, 0.58, 1.0, 1.0, 1.0]
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Welcome to Tetherling"
 
     function nextPage() {
         if (onLastPage)
@@ -26,12 +32,31 @@ Item {
         showContent = true
         pulse.stop()
         heartScale = 1.0
-        pulse.start()
+        startPulse()
     }
 
+    function startPulse() {
+        if (!Motion.reduced)
+            pulse.start()
+    }
+
+    Connections {
+        target: Motion
+        function onReducedChanged() {
+            pulse.stop()
+            root.heartScale = 1.0
+            root.showContent = true
+            root.startPulse()
+        }
+    }
+
+    focus: true
     Component.onCompleted: {
-        reveal.start()
-        pulse.start()
+        if (Motion.reduced)
+            showContent = true
+        else
+            reveal.start()
+        startPulse()
     }
 
     // Seconds since the view was created. The reveal waits on this animation rather than on a
@@ -49,15 +74,10 @@ Item {
 
     SequentialAnimation {
         id: pulse
+        objectName: "pulse"
         loops: Animation.Infinite
-        NumberAnimation {
-            target: root; property: "heartScale"; to: 1.15; duration: 1200
-            easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut
-        }
-        NumberAnimation {
-            target: root; property: "heartScale"; to: 1.0; duration: 1200
-            easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut
-        }
+        EaseInOut { target: root; property: "heartScale"; to: 1.15; span: 1200 }
+        EaseInOut { target: root; property: "heartScale"; to: 1.0; span: 1200 }
     }
 
     Rectangle {
@@ -68,186 +88,98 @@ Item {
         }
     }
 
-    Canvas {
-        id: glow
-        width: 800
-        height: 800
-        anchors.centerIn: parent
-        onPaint: {
-            const context = getContext("2d")
-            const centre = width / 2
-            const gradient = context.createRadialGradient(centre, centre, 50, centre, centre, 400)
-            gradient.addColorStop(0, Qt.rgba(0.5, 0.2, 0.7, 0.06))
-            gradient.addColorStop(1, Qt.rgba(0.5, 0.2, 0.7, 0))
-            context.fillStyle = gradient
-            context.fillRect(0, 0, width, height)
-        }
+    Glow {
+        colour: root.model.glowColor
     }
 
-    // Texts laid out like the current page's, to size the stacks where the pages cross-fade.
-    Text {
-        id: titleMeasure
-        visible: false
-        width: root.width - 120
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        font.family: root.model.serifFamily
-        font.pixelSize: 28
-        font.weight: Font.Medium
-        text: root.pages[root.currentPage].title
-    }
     FontMetrics {
         id: subtitleMetrics
         font.pixelSize: 17
     }
-    Text {
-        id: subtitleMeasure
-        visible: false
-        width: root.width - 160
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 17
-        lineHeightMode: Text.FixedHeight
-        lineHeight: subtitleMetrics.height + 4
-        text: root.pages[root.currentPage].subtitle
-    }
 
     Item {
+        id: pageArea
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: bottomBar.top
 
-        Column {
-            width: parent.width
-            anchors.verticalCenter: parent.verticalCenter
-
+        Repeater {
+            model: root.pages
             Item {
-                width: parent.width
-                height: emojiMetrics.height + 20
-                FontMetrics {
-                    id: emojiMetrics
-                    font.family: root.model.emojiFamily
-                    font.pixelSize: 48
-                }
-                Repeater {
-                    model: root.pages
+                id: page
+                objectName: "page_" + index
+                required property int index
+                required property var modelData
+                readonly property bool current: index === root.currentPage
+                // The pulse goes on with the new page; the outgoing emoji keeps its size.
+                property real frozenScale: 1.0
+                onCurrentChanged: if (!current) frozenScale = root.heartScale
+
+                anchors.fill: parent
+                opacity: current ? 1 : 0
+                visible: opacity > 0
+                Accessible.ignored: !current
+                Behavior on opacity { EaseInOut { span: 400 } }
+
+                Column {
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+
                     Text {
-                        required property int index
-                        required property var modelData
-                        objectName: "emoji_" + index
+                        objectName: "emoji_" + page.index
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.emoji
+                        bottomPadding: 20
+                        text: page.modelData.emoji
                         font.family: root.model.emojiFamily
                         font.pixelSize: 48
-                        scale: root.heartScale
-                        opacity: index === root.currentPage ? 1 : 0
-                        visible: opacity > 0
-                        Behavior on opacity {
-                            NumberAnimation {
-                                duration: 400
-                                easing.type: Easing.BezierSpline
-                                easing.bezierCurve: root.easeInOut
-                            }
-                        }
+                        scale: page.current ? root.heartScale : page.frozenScale
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: page.modelData.emojiName
                     }
-                }
-            }
 
-            Item { width: 1; height: 12 }
+                    Item { width: 1; height: 12 }
 
-            Item {
-                width: parent.width
-                height: titleMeasure.implicitHeight
-                Repeater {
-                    model: root.pages
-                    Item {
-                        required property int index
-                        required property var modelData
-                        anchors.fill: parent
-                        opacity: index === root.currentPage ? 1 : 0
-                        visible: opacity > 0
-                        Behavior on opacity {
-                            NumberAnimation {
-                                duration: 400
-                                easing.type: Easing.BezierSpline
-                                easing.bezierCurve: root.easeInOut
-                            }
+                    Text {
+                        objectName: "title_" + page.index
+                        x: 60
+                        width: parent.width - 120
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        horizontalAlignment: Text.AlignHCenter
+                        color: "white"
+                        font.family: root.model.serifFamily
+                        font.pixelSize: 28
+                        font.weight: Font.Medium
+                        text: page.modelData.title
+                        textFormat: Text.PlainText
+                        opacity: root.showContent ? 1 : 0
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                        transform: Translate {
+                            y: root.showContent || Motion.reduced ? 0 : 20
+                            Behavior on y { EaseOut { span: 1000 } }
                         }
-                        Text {
-                            objectName: "title_" + parent.index
-                            x: 60
-                            width: parent.width - 120
-                            wrapMode: Text.WordWrap
-                            horizontalAlignment: Text.AlignHCenter
-                            color: "white"
-                            font.family: root.model.serifFamily
-                            font.pixelSize: 28
-                            font.weight: Font.Medium
-                            text: parent.modelData.title
-                            opacity: root.showContent ? 1 : 0
-                            transform: Translate {
-                                y: root.showContent ? 0 : 20
-                                Behavior on y {
-                                    NumberAnimation {
-                                        duration: 1000
-                                        easing.type: Easing.BezierSpline
-                                        easing.bezierCurve: root.easeOut
-                                    }
-                                }
-                            }
-                            Behavior on opacity {
-                                NumberAnimation {
-                                    duration: 1000
-                                    easing.type: Easing.BezierSpline
-                                    easing.bezierCurve: root.easeOut
-                                }
-                            }
-                        }
+                        Behavior on opacity { EaseOut { span: 1000 } }
                     }
-                }
-            }
 
-            Item { width: 1; height: 20 }
+                    Item { width: 1; height: 20 }
 
-            Item {
-                width: parent.width
-                height: subtitleMeasure.implicitHeight
-                Repeater {
-                    model: root.pages
-                    Item {
-                        required property int index
-                        required property var modelData
-                        anchors.fill: parent
-                        opacity: index === root.currentPage ? 1 : 0
-                        visible: opacity > 0
-                        Behavior on opacity {
-                            NumberAnimation {
-                                duration: 400
-                                easing.type: Easing.BezierSpline
-                                easing.bezierCurve: root.easeInOut
-                            }
-                        }
-                        Text {
-                            objectName: "sub_" + parent.index
-                            x: 80
-                            width: parent.width - 160
-                            wrapMode: Text.WordWrap
-                            horizontalAlignment: Text.AlignHCenter
-                            color: Qt.rgba(1, 1, 1, 0.55)
-                            font.pixelSize: 17
-                            lineHeightMode: Text.FixedHeight
-                            lineHeight: subtitleMetrics.height + 4
-                            text: parent.modelData.subtitle
-                            opacity: root.showContent ? 1 : 0
-                            Behavior on opacity {
-                                NumberAnimation {
-                                    duration: 1000
-                                    easing.type: Easing.BezierSpline
-                                    easing.bezierCurve: root.easeOut
-                                }
-                            }
-                        }
+                    Text {
+                        objectName: "sub_" + page.index
+                        x: 80
+                        width: parent.width - 160
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Qt.rgba(1, 1, 1, 0.55)
+                        font.pixelSize: 17
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: subtitleMetrics.height + 4
+                        text: page.modelData.subtitle
+                        textFormat: Text.PlainText
+                        opacity: root.showContent ? 1 : 0
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Behavior on opacity { EaseOut { span: 1000 } }
                     }
                 }
             }
@@ -269,6 +201,8 @@ Item {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Page " + (root.currentPage + 1) + " of " + root.pages.length
             Repeater {
                 model: root.pages.length
                 Rectangle {
@@ -277,79 +211,47 @@ Item {
                     width: 8
                     height: 8
                     radius: 4
-                    color: index === root.currentPage ? Qt.rgba(1.0, 0.4, 0.5, 1) : Qt.rgba(1, 1, 1, 0.25)
-                    Behavior on color { ColorAnimation { duration: 400 } }
+                    color: index === root.currentPage ? root.model.dotColor : Qt.rgba(1, 1, 1, 0.25)
+                    Behavior on color { ColorAnimation { duration: Motion.duration(400) } }
                 }
             }
         }
 
-        Rectangle {
+        OverlayButton {
             id: pageButton
             objectName: "pageButton"
             visible: !root.onLastPage
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: caption.implicitWidth + 40
-            height: caption.implicitHeight + 24
-            radius: 12
+            text: root.currentPage === 0 ? "Go on..." : "I'm listening..."
             color: Qt.rgba(1, 1, 1, 0.12)
-            opacity: pageArea.pressed ? 0.7 : 1
-            Text {
-                id: caption
-                objectName: "pageButtonCaption"
-                anchors.centerIn: parent
-                text: root.currentPage === 0 ? "Go on..." : "I'm listening..."
-                color: Qt.rgba(1, 1, 1, 0.9)
-                font.pixelSize: 15
-                font.weight: Font.Medium
-            }
-            MouseArea {
-                id: pageArea
-                anchors.fill: parent
-                onClicked: root.nextPage()
+            textColour: Qt.rgba(1, 1, 1, 0.9)
+            onClicked: {
+                root.nextPage()
+                if (root.onLastPage && activeFocus)
+                    finalButton.forceActiveFocus()
             }
         }
 
-        Rectangle {
+        OverlayButton {
             id: finalButton
             objectName: "finalButton"
             visible: root.onLastPage
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: finalLabel.implicitWidth + 56
-            height: finalLabel.implicitHeight + 28
-            radius: 12
+            text: "It's Official"
+            emoji: "\uD83D\uDC95"
+            emojiFamily: root.model.emojiFamily
+            pixelSize: 16
+            fontWeight: Font.DemiBold
+            horizontalPadding: 28
+            verticalPadding: 14
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0.0; color: Qt.rgba(0.9, 0.2, 0.35, 1) }
-                GradientStop { position: 1.0; color: Qt.rgba(0.75, 0.15, 0.4, 1) }
+                GradientStop { position: 0.0; color: root.model.commitLeadingColor }
+                GradientStop { position: 1.0; color: root.model.commitTrailingColor }
             }
-            opacity: finalArea.pressed ? 0.7 : 1
-            Row {
-                id: finalLabel
-                anchors.centerIn: parent
-                spacing: 6
-                Text {
-                    objectName: "finalButtonHeart"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "\uD83D\uDC95"
-                    font.family: root.model.emojiFamily
-                    font.pixelSize: 14
-                }
-                Text {
-                    objectName: "finalButtonCaption"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "It's Official"
-                    color: "white"
-                    font.pixelSize: 16
-                    font.weight: Font.DemiBold
-                }
-            }
-            MouseArea {
-                id: finalArea
-                anchors.fill: parent
-                onClicked: root.model.complete()
-            }
+            onClicked: root.model.complete()
         }
     }
 }

@@ -4,18 +4,18 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tetherling.Settings
+import Tetherling.Style
 
 // The settings window's content: General, Sensitivity and About, every control writing at once.
+// Its implicit size is what the form needs at the desktop's font (400 wide at least); the
+// window takes it, and when the screen is smaller the form scrolls. Tab moves between the
+// controls, each showing a focus mark; Return presses the focused one.
 Page {
     id: root
     required property SettingsModel model
 
-    width: 400
-    height: 480
-
-    readonly property color secondary: Qt.rgba(palette.windowText.r, palette.windowText.g,
-                                               palette.windowText.b, 0.6)
-    readonly property real base: Application.font.pointSize > 0 ? Application.font.pointSize : 10
+    implicitWidth: Math.max(Theme.settingsMinimumWidth, form.implicitWidth + 32)
+    implicitHeight: form.implicitHeight + 32
 
     // One group of the form: a heading above a rounded box of rows.
     component Section: ColumnLayout {
@@ -28,19 +28,26 @@ Page {
             text: section.title
             font.weight: Font.DemiBold
             Layout.leftMargin: 4
+            Accessible.role: Accessible.Heading
         }
         Rectangle {
             Layout.fillWidth: true
+            implicitWidth: box.implicitWidth + 20
             implicitHeight: box.implicitHeight + 20
             radius: 8
-            color: Qt.lighter(palette.window, 1.06)
-            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.12)
+            color: Qt.lighter(root.palette.window, 1.06)
+            border.color: Theme.hairline(root.palette.windowText, 0.12)
             ColumnLayout {
                 id: box
                 anchors { fill: parent; margins: 10 }
                 spacing: 8
             }
         }
+    }
+
+    // A control's focus mark, in the highlight colour: clearly visible on either palette.
+    component Mark: FocusMark {
+        colour: root.palette.highlight
     }
 
     // One trigger level of the radio group.
@@ -54,53 +61,72 @@ Page {
             root.model.sensitivityLevel = level
             checked = Qt.binding(() => root.model.sensitivityLevel === option.level)
         }
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Mark { control: option }
     }
 
     component LinkButton: AbstractButton {
         id: link
         hoverEnabled: true
+        focusPolicy: Qt.StrongFocus
         implicitWidth: contentItem.implicitWidth
         implicitHeight: contentItem.implicitHeight
+        Accessible.role: Accessible.Link
+        Accessible.name: text
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         contentItem: Label {
             text: link.text
-            color: palette.highlight
-            font.underline: link.hovered
+            color: Theme.link
+            font.underline: link.hovered || link.activeFocus
             opacity: link.pressed ? 0.6 : 1
         }
+        Mark { control: link }
+    }
+
+    component PushButton: Button {
+        id: push
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Mark { control: push }
     }
 
     Flickable {
+        id: scroller
         anchors.fill: parent
         contentHeight: form.implicitHeight + 32
+        contentWidth: width
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         ColumnLayout {
             id: form
             x: 16
             y: 16
-            width: root.width - 32
+            width: scroller.width - 32
             spacing: 14
 
             Section {
                 title: "General"
-                Switch {
+                BoundSwitch {
+                    id: enabledSwitch
                     objectName: "enabledSwitch"
                     text: "Enable Tetherling"
-                    checked: root.model.enabled
-                    onToggled: {
-                        root.model.enabled = checked
-                        checked = Qt.binding(() => root.model.enabled)
-                    }
+                    value: root.model.enabled
+                    onFlipped: on => root.model.enabled = on
+                    Mark { control: enabledSwitch }
                 }
-                Switch {
+                BoundSwitch {
+                    id: loginSwitch
                     objectName: "launchAtLoginSwitch"
                     text: "Launch at Login"
-                    checked: root.model.launchAtLogin
-                    onToggled: {
-                        root.model.launchAtLogin = checked
-                        checked = Qt.binding(() => root.model.launchAtLogin)
-                    }
+                    value: root.model.launchAtLogin
+                    onFlipped: on => root.model.launchAtLogin = on
+                    Mark { control: loginSwitch }
                 }
                 Switch {
                     objectName: "dimOtherScreensSwitch"
@@ -117,15 +143,37 @@ Page {
                 title: "Sensitivity"
                 Label { text: "Trigger on:" }
                 ButtonGroup { id: levels }
-                LevelButton { level: 0; text: "Lid close only" }
-                LevelButton { level: 1; text: "Lid close + display sleep" }
-                LevelButton { level: 2; text: "Lid close + display sleep + screen lock" }
+                LevelButton {
+                    level: 0
+                    text: "Lid close only"
+                    Layout.fillWidth: true
+                }
+                LevelButton {
+                    level: 1
+                    text: "Lid close + display sleep"
+                    Layout.fillWidth: true
+                }
+                LevelButton {
+                    level: 2
+                    text: "Lid close + display sleep + screen lock"
+                    Layout.fillWidth: true
+                }
                 RowLayout {
+                    spacing: 8
+                    TextMetrics {
+                        id: widestGrace
+                        font: graceLabel.font
+                        text: "Grace period: 88 min"
+                    }
                     Label {
+                        id: graceLabel
                         objectName: "graceLabel"
                         text: root.model.gracePeriodText
+                        // As wide as the widest text, so the slider stays put as the number grows.
+                        Layout.minimumWidth: Math.ceil(widestGrace.advanceWidth)
                     }
                     Slider {
+                        id: graceSlider
                         objectName: "graceSlider"
                         from: 1
                         to: 15
@@ -133,7 +181,10 @@ Page {
                         snapMode: Slider.SnapAlways
                         value: root.model.gracePeriod
                         Layout.fillWidth: true
+                        Layout.minimumWidth: 120
+                        Accessible.name: "Grace period"
                         onMoved: root.model.setGracePeriodFromSlider(value)
+                        Mark { control: graceSlider }
                     }
                 }
             }
@@ -149,12 +200,15 @@ Page {
                     }
                     Label {
                         text: "Your laptop has separation anxiety."
-                        font.pointSize: root.base * 0.85
-                        color: root.secondary
+                        font: TextStyle.caption
+                        color: Theme.secondary(root.palette.windowText)
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
                     }
                 }
-                RowLayout {
+                Flow {
                     spacing: 16
+                    Layout.fillWidth: true
                     LinkButton {
                         objectName: "websiteLink"
                         text: "Website"
@@ -173,13 +227,14 @@ Page {
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    Button {
+                    spacing: 8
+                    PushButton {
                         objectName: "checkUpdatesButton"
                         text: "Check for Updates"
                         onClicked: root.model.checkForUpdates()
                     }
                     Item { Layout.fillWidth: true }
-                    Button {
+                    PushButton {
                         objectName: "quitButton"
                         text: "Quit Tetherling"
                         onClicked: root.model.quit()

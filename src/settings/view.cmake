@@ -13,14 +13,15 @@ qt_add_qml_module(tetherling_settingsview
     URI Tetherling.Settings
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
-    DEPENDENCIES QtQuick
+    DEPENDENCIES QtQuick Tetherling.Style
+    IMPORT_PATH ${TETHERLING_STYLE_IMPORT_PATH}
     OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/Tetherling/Settings
     QML_FILES SettingsView.qml
     SOURCES
         SettingsModel.h SettingsModel.cpp
         SettingsWindow.h SettingsWindow.cpp)
 target_link_libraries(tetherling_settingsview PUBLIC
-    tetherling_options tetherling_memory tetherling_loginitems Qt6::Quick)
+    tetherling_options tetherling_memory tetherling_loginitems tetherling_style Qt6::Quick)
 target_include_directories(tetherling_settingsview PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(tetherling_settingsview PRIVATE
     TETHERLING_WEBSITE_URL="${TETHERLING_WEBSITE_URL}"

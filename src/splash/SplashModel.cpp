@@ -3,23 +3,31 @@
 
 #include "splash/OverlayFonts.h"
 #include "splash/SplashPalette.h"
+#include "style/EmojiNames.h"
 
 #include <QVariantMap>
 
 SplashModel::SplashModel(QString message, QList<DismissButton> dismissButtons,
-    MessageBracket bracket, Tone tone, std::function<void(qint64)> onDismiss, QObject* parent)
+    MessageBracket bracket, Tone tone, std::function<void(qint64)> onDismiss,
+    std::function<void()> onDismissWithoutReply, QObject* parent)
     : QObject(parent)
     , m_message(std::move(message))
     , m_dismissButtons(std::move(dismissButtons))
     , m_bracket(bracket)
     , m_tone(tone)
     , m_onDismiss(std::move(onDismiss))
+    , m_onDismissWithoutReply(std::move(onDismissWithoutReply))
 {
 }
 
 QString SplashModel::emoji() const
 {
     return splashEmoji(m_bracket, m_tone);
+}
+
+QString SplashModel::emojiName() const
+{
+    return spokenEmojiName(emoji());
 }
 
 QVariantList SplashModel::buttons() const
@@ -77,4 +85,12 @@ void SplashModel::reply(int index)
     // A copy: the handler may close the window that owns this model.
     const auto onDismiss = m_onDismiss;
     onDismiss(m_dismissButtons[index].delta);
+}
+
+void SplashModel::dismissWithoutReply()
+{
+    if (!m_onDismissWithoutReply)
+        return;
+    const auto dismiss = m_onDismissWithoutReply;
+    dismiss();
 }

@@ -19,6 +19,8 @@ class SplashModel : public QObject
     QML_UNCREATABLE("Built by the splash controller")
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(QString emoji READ emoji CONSTANT)
+    // The emoji as a screen reader says it.
+    Q_PROPERTY(QString emojiName READ emojiName CONSTANT)
     // Each entry: {text}; a press reports the entry's index to reply().
     Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
     Q_PROPERTY(QColor topColor READ topColor CONSTANT)
@@ -32,10 +34,12 @@ class SplashModel : public QObject
 
 public:
     SplashModel(QString message, QList<DismissButton> dismissButtons, MessageBracket bracket,
-        Tone tone, std::function<void(qint64 delta)> onDismiss, QObject* parent = nullptr);
+        Tone tone, std::function<void(qint64 delta)> onDismiss,
+        std::function<void()> onDismissWithoutReply = {}, QObject* parent = nullptr);
 
     QString message() const { return m_message; }
     QString emoji() const;
+    QString emojiName() const;
     QVariantList buttons() const;
     QColor topColor() const;
     QColor bottomColor() const;
@@ -48,6 +52,8 @@ public:
 
     // A press of the reply button at `index`: hands that reply's delta to onDismiss.
     Q_INVOKABLE void reply(int index);
+    // Escape: the splash goes as on its timeout, with no reply and no change of warmth.
+    Q_INVOKABLE void dismissWithoutReply();
 
 private:
     QString m_message;
@@ -55,4 +61,5 @@ private:
     MessageBracket m_bracket;
     Tone m_tone;
     std::function<void(qint64)> m_onDismiss;
+    std::function<void()> m_onDismissWithoutReply;
 };

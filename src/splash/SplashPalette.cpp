@@ -115,3 +115,13 @@ QString splashEmoji(MessageBracket bracket, Tone tone)
     }
     return QString::fromUtf16(row.neutral);
 }
+
+QColor currentPageDotColor()
+{
+    return accentColor(Tone::warm);
+}
+
+std::array<QColor, 2> commitButtonColors()
+{
+    return {rgb(0.9, 0.2, 0.35), rgb(0.75, 0.15, 0.4)};
+}

@@ -20,5 +20,10 @@ QColor glowColor(Tone tone);
 QColor accentColor(Tone tone);
 QColor buttonTextColor(Tone tone);
 QColor buttonFillColor(Tone tone);
+// The first-run pages draw on the neutral splash's background and glow; these are their own:
+// the current page's dot (the warm accent) and the last page's button, leading colour first.
+QColor currentPageDotColor();
+std::array<QColor, 2> commitButtonColors();
+
 // One emoji as its exact code point sequence (variation selectors included).
 QString splashEmoji(MessageBracket bracket, Tone tone);

@@ -2,10 +2,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tetherling.Splash
+import Tetherling.Style
 
 // The wake splash: gradient, glow, the emoji and message, and a moment later the replies. The
 // two reveal flags are its only state; everything else comes from the model.
-Item {
+//
+// Once the user gives the window focus (a click), Tab moves between the replies, Return and
+// Space press the focused one, 1 to 3 press a reply directly and Escape lets the splash go as
+// its timeout would.
+FocusScope {
     id: root
 
     required property SplashModel model
@@ -13,9 +18,11 @@ Item {
     property bool showMessage: false
     property bool showButtons: false
 
-    readonly property var easeOut: [0.0, 0.0, 0.58, 1.0, 1.0, 1.0]
     readonly property bool onScreen: Window.window !== null && Window.window.visible
     property bool revealStarted: false
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: model.message
 
     // Seconds since the view was first shown. The reveal waits on this animation rather than
     // on a PauseAnimation, which waits on a wall-clock timer outside the animation clock.
@@ -31,10 +38,23 @@ Item {
         if (revealStarted)
             return
         revealStarted = true
-        revealClockAnimation.start()
+        if (Motion.reduced)
+            revealClock = 1.5
+        else
+            revealClockAnimation.start()
     }
     onOnScreenChanged: if (onScreen) startReveal()
     Component.onCompleted: if (onScreen) startReveal()
+
+    focus: true
+    Keys.onEscapePressed: root.model.dismissWithoutReply()
+    Keys.onPressed: event => {
+        const index = event.key - Qt.Key_1
+        if (root.showButtons && index >= 0 && index < replies.count) {
+            root.model.reply(index)
+            event.accepted = true
+        }
+    }
 
     NumberAnimation {
         id: revealClockAnimation
@@ -54,20 +74,8 @@ Item {
         }
     }
 
-    Canvas {
-        width: 800
-        height: 800
-        anchors.centerIn: parent
-        onPaint: {
-            const context = getContext("2d")
-            const centre = width / 2
-            const colour = root.model.glowColor
-            const gradient = context.createRadialGradient(centre, centre, 50, centre, centre, 400)
-            gradient.addColorStop(0, colour)
-            gradient.addColorStop(1, Qt.rgba(colour.r, colour.g, colour.b, 0))
-            context.fillStyle = gradient
-            context.fillRect(0, 0, width, height)
-        }
+    Glow {
+        colour: root.model.glowColor
     }
 
     Item {
@@ -88,20 +96,17 @@ Item {
                 font.family: root.model.emojiFamily
                 font.pixelSize: 48
                 opacity: root.showMessage ? 1 : 0
-                Behavior on opacity {
-                    NumberAnimation {
-                        duration: 1000
-                        easing.type: Easing.BezierSpline
-                        easing.bezierCurve: root.easeOut
-                    }
-                }
+                Accessible.role: Accessible.Graphic
+                Accessible.name: root.model.emojiName
+                Behavior on opacity { EaseOut { span: 1000 } }
             }
 
             Text {
                 objectName: "message"
                 x: 60
                 width: parent.width - 120
-                wrapMode: Text.WordWrap
+                // A word longer than the line breaks where it must instead of leaving the screen.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignHCenter
                 color: "white"
                 text: root.model.message
@@ -110,23 +115,13 @@ Item {
                 font.pixelSize: 28
                 font.weight: Font.Medium
                 opacity: root.showMessage ? 1 : 0
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 transform: Translate {
-                    y: root.showMessage ? 0 : 20
-                    Behavior on y {
-                        NumberAnimation {
-                            duration: 1000
-                            easing.type: Easing.BezierSpline
-                            easing.bezierCurve: root.easeOut
-                        }
-                    }
+                    y: root.showMessage || Motion.reduced ? 0 : 20
+                    Behavior on y { EaseOut { span: 1000 } }
                 }
-                Behavior on opacity {
-                    NumberAnimation {
-                        duration: 1000
-                        easing.type: Easing.BezierSpline
-                        easing.bezierCurve: root.easeOut
-                    }
-                }
+                Behavior on opacity { EaseOut { span: 1000 } }
             }
 
             Item { width: 1; height: 24 }
@@ -140,13 +135,7 @@ Item {
                 color: Qt.rgba(root.model.accentColor.r, root.model.accentColor.g,
                                root.model.accentColor.b, root.model.accentColor.a * 0.3)
                 opacity: root.showMessage ? 1 : 0
-                Behavior on opacity {
-                    NumberAnimation {
-                        duration: 1000
-                        easing.type: Easing.BezierSpline
-                        easing.bezierCurve: root.easeOut
-                    }
-                }
+                Behavior on opacity { EaseOut { span: 1000 } }
             }
         }
     }
@@ -161,42 +150,20 @@ Item {
         // Replies cannot be pressed before they are shown.
         enabled: root.showButtons
         opacity: root.showButtons ? 1 : 0
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 800
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: root.easeOut
-            }
-        }
+        Behavior on opacity { EaseOut { span: 800 } }
 
         Repeater {
+            id: replies
             model: root.model.buttons
-            Rectangle {
-                id: button
+            OverlayButton {
                 required property int index
                 required property var modelData
                 objectName: "replyButton_" + index
                 anchors.verticalCenter: parent.verticalCenter
-                width: label.implicitWidth + 40
-                height: label.implicitHeight + 24
-                radius: 12
+                text: modelData.text
                 color: root.model.buttonFillColor
-                opacity: area.pressed ? 0.7 : 1
-                Text {
-                    id: label
-                    objectName: "replyLabel_" + button.index
-                    anchors.centerIn: parent
-                    text: button.modelData.text
-                    textFormat: Text.PlainText
-                    color: root.model.buttonTextColor
-                    font.pixelSize: 15
-                    font.weight: Font.Medium
-                }
-                MouseArea {
-                    id: area
-                    anchors.fill: parent
-                    onClicked: root.model.reply(button.index)
-                }
+                textColour: root.model.buttonTextColor
+                onClicked: root.model.reply(index)
             }
         }
     }

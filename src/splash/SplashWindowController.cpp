@@ -5,6 +5,7 @@
 #include "splash/SplashLog.h"
 #include "splash/SplashModel.h"
 #include "splash/SplashPalette.h"
+#include "style/DesktopMotion.h"
 
 #include <QPointer>
 
@@ -13,6 +14,12 @@
 namespace {
 
 const QUrl splashViewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Splash/SplashView.qml"));
+
+// With less motion asked for, panels come and go at once.
+double fadeSeconds(double seconds)
+{
+    return DesktopMotion::shared().reduced() ? 0.0 : seconds;
+}
 
 } // namespace
 
@@ -58,10 +65,14 @@ void SplashWindowController::showSplash(const QString& message,
         if (self)
             self->dismiss();
     };
+    auto withoutReply = [self = QPointer(this), serial] {
+        if (self && self->m_panelSerial == serial)
+            self->dismiss();
+    };
     const auto [top, bottom] = backgroundColors(bracket, tone);
     presentPanel({splashViewUrl,
-                     std::make_unique<SplashModel>(
-                         message, dismissButtons, bracket, tone, std::move(reply))},
+                     std::make_unique<SplashModel>(message, dismissButtons, bracket, tone,
+                         std::move(reply), std::move(withoutReply))},
         {top, bottom}, autoDismissDelay);
 }
 
@@ -86,9 +97,9 @@ void SplashWindowController::presentPanel(OverlayContent content, const OverlayB
     ++m_panelSerial;
     m_window->setOpacity(0.0);
     m_window->showWithoutActivating();
-    m_window->animateOpacity(1.0, fadeInSeconds, {});
+    m_window->animateOpacity(1.0, fadeSeconds(fadeInSeconds), {});
     if (m_dimOtherScreens && m_dimOtherScreens())
-        m_dimming.start(screens, m_screen.name, backdrop, fadeInSeconds);
+        m_dimming.start(screens, m_screen.name, backdrop, fadeSeconds(fadeInSeconds));
     if (autoDismissAfter) {
         m_dismissTimer = m_delayedCall.callAfter(*autoDismissAfter, [self = QPointer(this)] {
             if (self)
@@ -102,11 +113,12 @@ void SplashWindowController::dismiss()
     m_dismissTimer.reset();
     if (!m_window)
         return;
-    m_dimming.fadeOut(fadeOutSeconds);
-    m_window->animateOpacity(0.0, fadeOutSeconds, [self = QPointer(this), serial = m_panelSerial] {
-        if (self && self->m_window && self->m_panelSerial == serial)
-            self->closeImmediately();
-    });
+    m_dimming.fadeOut(fadeSeconds(fadeOutSeconds));
+    m_window->animateOpacity(
+        0.0, fadeSeconds(fadeOutSeconds), [self = QPointer(this), serial = m_panelSerial] {
+            if (self && self->m_window && self->m_panelSerial == serial)
+                self->closeImmediately();
+        });
 }
 
 void SplashWindowController::closeImmediately()

@@ -51,6 +51,20 @@ class Demo:
         # The page button sits at the right of the bottom bar, 36 points in and 80 up.
         self.session.click(WIDTH - 36 - 50, HEIGHT - 80 - 22)
 
+    def restart_with_desktop(self, dark, font_size):
+        """Starts the app again as a GTK desktop with that palette and font would."""
+        session = self.session
+        session.stop_app()
+        settings = session.work / "config" / "gtk-3.0" / "settings.ini"
+        settings.parent.mkdir(parents=True, exist_ok=True)
+        settings.write_text("[Settings]\n"
+                            f"gtk-font-name=DejaVu Sans {font_size}\n"
+                            f"gtk-application-prefer-dark-theme={'true' if dark else 'false'}\n")
+        session.env["QT_QPA_PLATFORMTHEME"] = "gtk3"
+        session.env["GTK_THEME"] = "Adwaita:dark" if dark else "Adwaita"
+        session.start_app()
+        time.sleep(1.5)
+
     def run(self):
         session = self.session
         session.start()
@@ -97,6 +111,19 @@ class Demo:
             session.run_second_instance()
             time.sleep(2.0)
             self.shoot("settings", "The settings window")
+
+            # The desktop's own look, through the GTK platform theme: a dark palette, then a
+            # 13 pt desktop font.
+            self.restart_with_desktop(dark=True, font_size=10)
+            session.move_pointer(WIDTH - 40, 10)
+            if session.activate_tray_icon():
+                time.sleep(1.5)
+                self.shoot("tray-panel-dark", "The tray panel in a dark palette")
+                session.key("Escape")
+            self.restart_with_desktop(dark=False, font_size=13)
+            session.run_second_instance()
+            time.sleep(2.0)
+            self.shoot("settings-13pt", "The settings window at a 13 pt desktop font")
         finally:
             session.stop()
         self.two_monitors()

@@ -178,16 +178,60 @@ class Session:
         mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost", "s", "", "")
         self.bus, self.watcher_mock = bus, mock
 
-    def activate_tray_icon(self):
+    def start_accessibility(self):
+        """An AT-SPI accessibility bus for this session, and the app exposing itself on it."""
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        wait_until(lambda: bus.name_has_owner("org.a11y.Bus"))
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+    def accessible_objects(self):
+        """(role, name) of every object the app shows a screen reader."""
+        result = subprocess.run(["/usr/bin/python3", str(Path(__file__).with_name("atspi_tree.py")),
+                                 "dump"], env=self.env, capture_output=True, text=True, timeout=60)
+        return [tuple(line.split("\t", 1)) for line in result.stdout.splitlines() if "\t" in line]
+
+    def press_accessible(self, name):
+        result = subprocess.run(["/usr/bin/python3", str(Path(__file__).with_name("atspi_tree.py")),
+                                 "press", name], env=self.env, capture_output=True, timeout=60)
+        return result.returncode == 0
+
+    def install_icons(self):
+        """The app's icons in a data folder of this session, as `make install` puts them."""
+        source = Path(__file__).resolve().parents[2] / "data" / "icons" / "hicolor"
+        target = self.work / "share" / "icons" / "hicolor"
+        shutil.copytree(source, target)
+        shutil.copy("/usr/share/icons/hicolor/index.theme", target / "index.theme")
+        self.env["XDG_DATA_DIRS"] = f"{self.work / 'share'}:/usr/share"
+
+    def tray_item(self):
+        """The app's StatusNotifierItem as (bus name, path), once it registered; else None."""
         calls = wait_until(lambda: [c for c in self.watcher_mock.GetCalls()
                                     if c[1] == "RegisterStatusNotifierItem"], timeout=10)
         if not calls:
-            return False
+            return None
         service = str(calls[-1][2][0])
         path = "/StatusNotifierItem"
         if "/" in service:
             service, path = service.split("/", 1)[0], "/" + service.split("/", 1)[1]
-        item = self.bus.get_object(service or calls[-1][3], path)
+        return service or calls[-1][3], path
+
+    def tray_property(self, name):
+        service, path = self.tray_item()
+        item = self.bus.get_object(service, path)
+        return item.Get("org.kde.StatusNotifierItem", name,
+                        dbus_interface="org.freedesktop.DBus.Properties")
+
+    def active_window(self):
+        result = subprocess.run(["xdotool", "getactivewindow"], env=self.env,
+                                capture_output=True, text=True, timeout=10)
+        return result.stdout.strip()
+
+    def activate_tray_icon(self):
+        found = self.tray_item()
+        if not found:
+            return False
+        item = self.bus.get_object(*found)
         item.Activate(dbus.Int32(WIDTH - 40), dbus.Int32(10),
                       dbus_interface="org.kde.StatusNotifierItem")
         return True

@@ -43,8 +43,9 @@ def button_row(screen, background):
     return None, []
 
 
-@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
-class EndToEnd(unittest.TestCase):
+class SessionCase(unittest.TestCase):
+    """A private session with the app in it, and what a user does there."""
+
     def setUp(self):
         self.session = Session(BINARY)
         self.session.start()
@@ -96,7 +97,9 @@ class EndToEnd(unittest.TestCase):
         for key in ("relationshipHistory", "lastWakeTimestamp", "warmthScore"):
             self.assertEqual(after.get(key), before.get(key), key)
 
-    # ----- the user's road -----
+
+@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
+class EndToEnd(SessionCase):
 
     def test_first_start_shows_onboarding_until_completed(self):
         self.session.start_app()
@@ -200,3 +203,93 @@ class EndToEnd(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+@unittest.skipUnless(BINARY and os.path.exists(BINARY), "TETHERLING_BINARY not built")
+class Accessible(SessionCase):
+    """The tray icon as a desktop sees it, and the overlay from the keyboard."""
+
+    def test_the_tray_icon_is_sent_by_name_and_says_the_status(self):
+        self.session.install_icons()
+        self.session.start_tray_host()
+        self.complete_setup(lastWakeTimestamp=time.time() - THREE_HOURS)
+        self.assertTrue(self.session.tray_item(), "the app registers a tray item")
+        self.assertEqual(str(self.session.tray_property("IconName")),
+                         "org.tetherling.Tetherling-symbolic")
+        self.assertIn("Going steady", str(self.session.tray_property("ToolTip")))
+
+        self.session.update_preferences(tetherlingEnabled=False)
+        self.assertTrue(wait_until(lambda: str(self.session.tray_property("IconName"))
+                                   == "org.tetherling.Tetherling-off-symbolic"),
+                        "switched off, the icon says so")
+        self.assertIn("Tetherling: Off", str(self.session.tray_property("ToolTip")))
+
+    def reply_by_keyboard(self, keys, warmth_after):
+        self.absence(THREE_HOURS)
+        before = self.session.active_window()
+        self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM))
+        self.assertEqual(self.session.active_window(), before, "the overlay took no focus")
+        time.sleep(2.0)  # the replies fade in
+        self.session.click(WIDTH // 2, 40)  # the background: no reply
+        self.assertTrue(wait_until(lambda: self.session.active_window() != before),
+                        "a click gives the overlay the keyboard")
+        for key in keys:
+            self.session.key(key)
+        self.assertTrue(self.wait_for_no_overlay(), f"{keys} close the overlay")
+        self.assertEqual(self.session.preferences().get("warmthScore"), warmth_after)
+        time.sleep(2.5)  # past the merge window of this wake
+
+    def test_the_overlay_answers_the_keyboard_once_clicked(self):
+        self.complete_setup(warmthScore=0)
+        self.session.spawn_window("editor")
+        self.reply_by_keyboard(["Tab", "Return"], 1)     # the first reply: +1
+        self.reply_by_keyboard(["3"], 0)                 # the third reply: -1
+        self.reply_by_keyboard(["Escape"], 0)            # as the timeout: no change
+
+    def test_a_screen_reader_reads_every_surface_and_presses_its_buttons(self):
+        session = self.session
+        session.start_accessibility()
+        session.start_tray_host()
+        session.start_app()
+
+        def shows(role, name):
+            return wait_until(lambda: (role, name) in session.accessible_objects(), timeout=10)
+
+        self.assertTrue(shows("heading", "So... we need to talk."), session.accessible_objects())
+        self.assertTrue(shows("image", "heart with arrow"))
+        self.assertTrue(shows("push button", "Go on..."))
+        self.assertTrue(session.press_accessible("Go on..."))
+        self.assertTrue(shows("push button", "I'm listening..."), "the button turns the page")
+        self.assertTrue(session.press_accessible("I'm listening..."))
+        self.assertTrue(shows("push button", "It's Official"))
+        self.assertTrue(session.press_accessible("It's Official"))
+        self.assertTrue(wait_until(lambda: session.preferences().get("onboardingCompleted")))
+        self.assertTrue(self.wait_for_no_overlay())
+
+        session.update_preferences(warmthScore=0)
+        time.sleep(0.5)
+        self.absence(THREE_HOURS)
+        self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM))
+        message = wait_until(lambda: session.history() and session.history()[0]["message"])
+        self.assertTrue(shows("label", " ".join(message.split())), session.accessible_objects())
+        self.assertTrue(shows("alert", " ".join(message.split())), "the overlay is an alert")
+        objects = session.accessible_objects()
+        replies = [name for role, name in objects if role == "push button"]
+        self.assertEqual(len(replies), 3, objects)
+        images = [name for role, name in objects if role == "image"]
+        self.assertTrue(images and all(name.isascii() and name for name in images), images)
+        self.assertTrue(session.press_accessible(replies[0]))
+        self.assertTrue(wait_until(lambda: session.preferences().get("warmthScore") == 1))
+        self.assertTrue(self.wait_for_no_overlay())
+
+        session.move_pointer(WIDTH - 40, 10)
+        self.assertTrue(session.activate_tray_icon())
+        for name in ("Settings", "Updates", "Quit"):
+            self.assertTrue(shows("push button", name), session.accessible_objects())
+        self.assertIn("Enable Tetherling", [name for _, name in session.accessible_objects()])
+        session.key("Escape")
+
+        session.run_second_instance()
+        for name in ("Check for Updates", "Quit Tetherling"):
+            self.assertTrue(shows("push button", name), session.accessible_objects())
+        self.assertTrue(shows("slider", "Grace period"), session.accessible_objects())

@@ -23,6 +23,9 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_StylePlugin)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -91,9 +94,9 @@ TEST_F(MenuBarView, FreshInstallationHasJustMet)
     EXPECT_EQ(panel.text("headerTitle"), u"Tetherling");
     EXPECT_EQ(panel.model.headerText(), QString::fromUtf8("\U0001FAE3 Tetherling"));
     EXPECT_EQ(panel.text("statusLabel"), u"Just met");
-    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColor::purple);
+    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), QColor(u"#7c3aad"_s));
     EXPECT_EQ(panel.text("warmthLabel"), u"Warmth: 0");
-    EXPECT_EQ(panel.item("warmthLabel")->property("color").value<QColor>(), SystemColor::orange);
+    EXPECT_EQ(panel.item("warmthLabel")->property("color").value<QColor>(), QColor(u"#a04f00"_s));
     EXPECT_TRUE(panel.item("enabledSwitch")->property("checked").toBool());
     EXPECT_FALSE(panel.shown("pausedLine"));
     EXPECT_EQ(panel.text("countBadge"), u"0");
@@ -110,9 +113,9 @@ TEST_F(MenuBarView, StatusAndWarmthFollowTheirKeys)
     EXPECT_EQ(panel.text("headerEmoji"), QString::fromUtf8("\U0001F495"));
     EXPECT_EQ(panel.model.headerText(), QString::fromUtf8("\U0001F495 Tetherling"));
     EXPECT_EQ(panel.text("statusLabel"), u"Inseparable");
-    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColor::pink);
+    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), QColor(u"#b4235a"_s));
     EXPECT_EQ(panel.text("warmthLabel"), u"Warmth: -3");
-    EXPECT_EQ(panel.item("warmthLabel")->property("color").value<QColor>(), SystemColor::blue);
+    EXPECT_EQ(panel.item("warmthLabel")->property("color").value<QColor>(), QColor(u"#1d5fc0"_s));
 
     // The clock is read on each tick while the panel is open: 1 more minute makes it 2 hours.
     panel.clock.advance(60);
@@ -169,8 +172,8 @@ TEST_F(MenuBarView, SwitchOffWritesTheKeyAndShowsThePausedLine)
         toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
     EXPECT_EQ(store.value(QStringLiteral("tetherlingEnabled")), QJsonValue(false));
     EXPECT_TRUE(panel.shown("pausedLine"));
-    EXPECT_EQ(
-        panel.text("pausedLine"), QString::fromUtf8("Paused. I'll pretend I'm fine. \U0001F972"));
+    EXPECT_EQ(panel.item("pausedLine")->property("plainText").toString(),
+        QString::fromUtf8("Paused. I'll pretend I'm fine. \U0001F972"));
     // Directly under the header, above the first divider, once the layout has run.
     const auto top = [&](const char* name) { return panel.item(name)->mapToScene({0, 0}).y(); };
     EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -252,7 +255,7 @@ TEST(MenuBarViewOverFile, OutsideEditOfThePreferenceFileReRenders)
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel.shown("pausedLine"); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel.text("warmthLabel") == u"Warmth: +5"; }));
     EXPECT_EQ(panel.text("statusLabel"), u"Seeing other people");
-    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColor::red);
+    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), QColor(u"#be2126"_s));
     EXPECT_FALSE(panel.item("enabledSwitch")->property("checked").toBool());
 }
 

@@ -68,21 +68,21 @@ TEST(RelationshipStatus, EveryStateHasItsLabelEmojiAndColor)
         RelationshipStatus status;
         const char* label;
         const char* emoji;
-        QColor colour;
+        const char* hue;
     };
     const Row rows[] = {
-        {justMet, "Just met", "\U0001FAE3", SystemColor::purple},
-        {inseparable, "Inseparable", "\U0001F495", SystemColor::pink},
-        {goingSteady, "Going steady", "\U0001F60A", SystemColor::green},
-        {complicated, "It's complicated", "\U0001F610", SystemColor::orange},
-        {onABreak, "On a break", "\U0001F61F", SystemColor::yellow},
-        {seeingOtherPeople, "Seeing other people", "\U0001F624", SystemColor::red},
-        {estranged, "Estranged", "\U0001F494", SystemColor::red},
+        {justMet, "Just met", "\U0001FAE3", "purple"},
+        {inseparable, "Inseparable", "\U0001F495", "pink"},
+        {goingSteady, "Going steady", "\U0001F60A", "green"},
+        {complicated, "It's complicated", "\U0001F610", "orange"},
+        {onABreak, "On a break", "\U0001F61F", "yellow"},
+        {seeingOtherPeople, "Seeing other people", "\U0001F624", "red"},
+        {estranged, "Estranged", "\U0001F494", "red"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(statusLabel(row.status), QString::fromUtf8(row.label));
         EXPECT_EQ(headerEmoji(row.status), QString::fromUtf8(row.emoji)) << row.label;
-        EXPECT_EQ(statusColor(row.status), row.colour) << row.label;
+        EXPECT_EQ(statusHue(row.status), QString::fromUtf8(row.hue)) << row.label;
     }
 }
 
@@ -92,21 +92,54 @@ TEST(FormattedWarmth, PositiveGetsAPlusAndNegativeIsBlue)
     {
         qint64 warmth;
         const char* text;
-        QColor colour;
+        const char* hue;
     };
     const Row rows[] = {
-        {0, "0", SystemColor::orange},
-        {1, "+1", SystemColor::orange},
-        {5, "+5", SystemColor::orange},
-        {10, "+10", SystemColor::orange},
-        {-1, "-1", SystemColor::blue},
-        {-3, "-3", SystemColor::blue},
-        {-10, "-10", SystemColor::blue},
+        {0, "0", "orange"},
+        {1, "+1", "orange"},
+        {5, "+5", "orange"},
+        {10, "+10", "orange"},
+        {-1, "-1", "blue"},
+        {-3, "-3", "blue"},
+        {-10, "-10", "blue"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(formattedWarmth(row.warmth), QString::fromUtf8(row.text));
-        EXPECT_EQ(warmthColor(row.warmth), row.colour) << row.text;
+        EXPECT_EQ(warmthHue(row.warmth), QString::fromUtf8(row.hue)) << row.text;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RelationshipStatus, TheNextChangeComesAtEachLowerBound)
+{
+    struct Row
+    {
+        double elapsed;
+        std::optional<double> next;
+    };
+    const Row rows[] = {
+        {0, 7200.0},
+        {-50, 7250.0},
+        {7199, 1.0},
+        {7200, 6 * 3600.0},
+        {86399, 1.0},
+        {86400, 2 * 86400.0},
+        {6 * 86400, 86400.0},
+        {7 * 86400, std::nullopt},
+        {std::nan(""), std::nullopt},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(secondsToNextStatus(row.elapsed), row.next) << row.elapsed;
+}
+
+TEST(RelationshipStatus, TrayToolTipSaysTheStatusOrOff)
+{
+    EXPECT_EQ(trayToolTip(true, RelationshipStatus::goingSteady), u"Tetherling: Going steady");
+    EXPECT_EQ(trayToolTip(true, RelationshipStatus::justMet), u"Tetherling: Just met");
+    EXPECT_EQ(trayToolTip(false, RelationshipStatus::goingSteady), u"Tetherling: Off");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onboarding/OnboardingModel.h"
+#include "style/DesktopMotion.h"
 #include "support/QmlView.h"
 
 #include <QQmlEngineExtensionPlugin>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_StylePlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -55,8 +57,8 @@ TEST_F(OnboardingViewTest, StepsThroughThreePagesAndCompletesOnlyOnTheLast)
 
     nextPage();
     EXPECT_EQ(currentPage(), 1);
-    EXPECT_EQ(harness.item(u"emoji_0"_s)->opacity(), 0.0);
-    EXPECT_EQ(harness.item(u"emoji_1"_s)->opacity(), 1.0);
+    EXPECT_EQ(harness.item(u"page_0"_s)->opacity(), 0.0);
+    EXPECT_EQ(harness.item(u"page_1"_s)->opacity(), 1.0);
     EXPECT_EQ(text(u"title_1"_s), u"But when you leave?\nOh, I notice."_s);
     EXPECT_EQ(text(u"pageButtonCaption"_s), u"I'm listening..."_s);
     EXPECT_TRUE(colorNear(dot(1), 1.0, 0.4, 0.5));
@@ -69,7 +71,7 @@ TEST_F(OnboardingViewTest, StepsThroughThreePagesAndCompletesOnlyOnTheLast)
     EXPECT_TRUE(text(u"sub_2"_s).contains(u"say.\n\n(You can"_s));
     EXPECT_FALSE(pageButton()->isVisible());
     ASSERT_TRUE(finalButton()->isVisible());
-    EXPECT_EQ(text(u"finalButtonHeart"_s), u"\U0001F495"_s);
+    EXPECT_EQ(text(u"finalButtonEmoji"_s), u"\U0001F495"_s);
     EXPECT_EQ(text(u"finalButtonCaption"_s), u"It's Official"_s);
     EXPECT_EQ(completions, 0);
 
@@ -115,6 +117,61 @@ TEST_F(OnboardingViewTest, EmojiPulsesAndRestartsFromOneOnEachPage)
     EXPECT_EQ(heartScale(), 1.0);
     harness.animations.advanceBy(1200);
     EXPECT_NEAR(heartScale(), 1.15, 0.01);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OnboardingViewTest, TheOutgoingPageStaysStillWhileItFades)
+{
+    harness.animations.advanceBy(1400);
+    QQuickItem* title = harness.item(u"title_0"_s);
+    ASSERT_NE(title, nullptr);
+    const QPointF before = title->mapToScene(QPointF(0, 0));
+
+    harness.click(pageButton());
+    harness.animations.advanceBy(200); // halfway through the cross-fade
+    EXPECT_GT(harness.item(u"page_0"_s)->opacity(), 0.0);
+    EXPECT_LT(harness.item(u"page_0"_s)->opacity(), 1.0);
+    EXPECT_EQ(title->mapToScene(QPointF(0, 0)), before);
+}
+
+TEST_F(OnboardingViewTest, TabReachesThePageButtonAndReturnPressesIt)
+{
+    harness.view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.view));
+    QTest::keyClick(&harness.view, Qt::Key_Tab);
+    EXPECT_EQ(harness.view.activeFocusItem(), pageButton());
+    QTest::keyClick(&harness.view, Qt::Key_Return);
+    QTest::keyClick(&harness.view, Qt::Key_Space);
+    EXPECT_EQ(currentPage(), 2);
+    EXPECT_EQ(harness.view.activeFocusItem(), finalButton()) << "focus moves to the last button";
+    QTest::keyClick(&harness.view, Qt::Key_Return);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(OnboardingViewTest, LessMotionStopsThePulseAtOnceAndShowsTheText)
+{
+    harness.animations.advanceBy(100);
+    auto* pulse = harness.root()->findChild<QObject*>(u"pulse"_s);
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_TRUE(pulse->property("running").toBool());
+
+    DesktopMotion::shared().setReduced(true);
+    harness.animations.advanceBy(100);
+    const bool runningWhileReduced = pulse->property("running").toBool();
+    const qreal scaleWhileReduced = heartScale();
+    const bool contentWhileReduced = harness.root()->property("showContent").toBool();
+    nextPage();
+    const bool runningAfterPageChange = pulse->property("running").toBool();
+    DesktopMotion::shared().setReduced(false);
+
+    EXPECT_FALSE(runningWhileReduced);
+    EXPECT_EQ(scaleWhileReduced, 1.0);
+    EXPECT_TRUE(contentWhileReduced);
+    EXPECT_FALSE(runningAfterPageChange);
+    EXPECT_TRUE(pulse->property("running").toBool()) << "motion back on: the pulse again";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <xcb/xcb.h>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_StylePlugin)
 
 using namespace Qt::StringLiterals;
 

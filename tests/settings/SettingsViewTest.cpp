@@ -13,11 +13,13 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_StylePlugin)
 
 namespace {
 
@@ -211,7 +213,11 @@ TEST_F(SettingsView, WindowIsMadeOnOpenKeptWhileOpenAndDestroyedOnClose)
     window.open();
     ASSERT_TRUE(window.isOpen());
     QPointer<QQuickView> first = window.window();
-    EXPECT_EQ(first->size(), QSize(400, 480));
+    // As large as its form asks at the desktop font, and 400 wide at least.
+    const QQuickItem* content = first->rootObject();
+    EXPECT_EQ(
+        first->size(), QSize(qCeil(content->implicitWidth()), qCeil(content->implicitHeight())));
+    EXPECT_GE(first->width(), 400);
     EXPECT_TRUE(first->isVisible());
     window.open();
     EXPECT_EQ(window.window(), first.data()) << "opening again shows the same window";

@@ -27,6 +27,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_StylePlugin)
 
 using namespace Qt::StringLiterals;
 

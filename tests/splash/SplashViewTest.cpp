@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashModel.h"
+#include "style/DesktopMotion.h"
 #include "support/QmlView.h"
 
 #include <QQmlEngineExtensionPlugin>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
+Q_IMPORT_QML_PLUGIN(Tetherling_StylePlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -22,14 +24,26 @@ struct SplashHarness
     explicit SplashHarness(const QList<DismissButton>& buttons = threeReplies,
         MessageBracket bracket = MessageBracket::gettingNeedy, Tone tone = Tone::warm,
         const QString& message = u"Three hours. I counted."_s)
-        : model(message, buttons, bracket, tone, [this](qint64 delta) { deltas.append(delta); })
+        : model(
+            message, buttons, bracket, tone, [this](qint64 delta) { deltas.append(delta); },
+            [this] { ++dismissals; })
         , harness(splashUrl, &model)
     {
     }
 
     bool flag(const char* name) const { return harness.root()->property(name).toBool(); }
 
+    // Gives the window focus, as a click on it would, and reveals the replies.
+    void focusAndReveal()
+    {
+        harness.view.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&harness.view));
+        harness.animations.advanceBy(2400);
+    }
+    QQuickItem* focused() const { return harness.view.activeFocusItem(); }
+
     QList<qint64> deltas;
+    int dismissals = 0;
     SplashModel model;
     ViewHarness harness;
 };
@@ -128,6 +142,64 @@ TEST(SplashView, RevealsMessageAfterPointThreeAndButtonsAfterOnePointFive)
     EXPECT_NEAR(row->opacity(), 1.0, 1e-3);
 }
 
+TEST(SplashView, KeysMoveBetweenRepliesPressThemAndEscapeLetsGo)
+{
+    SplashHarness splash;
+    splash.focusAndReveal();
+    QQuickView& view = splash.harness.view;
+
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_EQ(splash.focused(), splash.harness.item(u"replyButton_0"_s));
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_EQ(splash.focused(), splash.harness.item(u"replyButton_1"_s));
+    QTest::keyClick(&view, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(splash.focused(), splash.harness.item(u"replyButton_0"_s));
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::keyClick(&view, Qt::Key_Space);
+    QTest::keyClick(&view, Qt::Key_3);
+    QTest::keyClick(&view, Qt::Key_2);
+    QTest::keyClick(&view, Qt::Key_4); // no fourth reply
+    EXPECT_EQ(splash.deltas, (QList<qint64> {1, 1, -1, 0}));
+    EXPECT_EQ(splash.dismissals, 0);
+
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(splash.dismissals, 1);
+    EXPECT_EQ(splash.deltas.size(), 4) << "Escape is no reply";
+}
+
+TEST(SplashView, NumbersPressNothingBeforeTheRepliesShow)
+{
+    SplashHarness splash;
+    splash.harness.view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&splash.harness.view));
+    QTest::keyClick(&splash.harness.view, Qt::Key_1);
+    EXPECT_TRUE(splash.deltas.isEmpty());
+}
+
+TEST(SplashView, WithLessMotionEverythingIsInPlaceOnTheFirstFrame)
+{
+    DesktopMotion::shared().setReduced(true);
+    SplashHarness splash;
+    splash.harness.animations.advanceBy(16);
+    DesktopMotion::shared().setReduced(false);
+
+    EXPECT_TRUE(splash.flag("showMessage"));
+    EXPECT_TRUE(splash.flag("showButtons"));
+    EXPECT_EQ(splash.harness.item(u"message"_s)->opacity(), 1.0);
+    EXPECT_EQ(splash.harness.item(u"buttonRow"_s)->opacity(), 1.0);
+    EXPECT_EQ(splash.harness.item(u"emoji"_s)->opacity(), 1.0);
+}
+
+TEST(SplashView, AWordLongerThanTheLineBreaksInsideTheScreen)
+{
+    SplashHarness splash(threeReplies, MessageBracket::gettingNeedy, Tone::warm,
+        u"Where"_s + QString(200, u'e') + u"?"_s);
+    QQuickItem* message = splash.harness.item(u"message"_s);
+    ASSERT_NE(message, nullptr);
+    EXPECT_LE(message->property("contentWidth").toReal(), message->width());
+    EXPECT_GT(message->property("lineCount").toInt(), 1);
+}
+
 TEST(SplashView, ButtonsInOrderReportTheirDeltas)
 {
     SplashHarness splash;
@@ -140,7 +212,8 @@ TEST(SplashView, ButtonsInOrderReportTheirDeltas)
     for (int i = 0; i < threeReplies.size(); ++i) {
         QQuickItem* button = splash.harness.item(u"replyButton_%1"_s.arg(i));
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(splash.harness.item(u"replyLabel_%1"_s.arg(i))->property("text").toString(),
+        EXPECT_EQ(
+            splash.harness.item(u"replyButton_%1Caption"_s.arg(i))->property("text").toString(),
             threeReplies[i].text);
         const QPointF position = button->mapToScene(QPointF(0, 0));
         EXPECT_GT(position.x(), lastX) << "buttons out of order";

@@ -4,6 +4,7 @@
 #include "fakes/FakeDelayedCall.h"
 #include "splash/FakeOverlayWindowing.h"
 #include "splash/SplashModel.h"
+#include "style/DesktopMotion.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,37 @@ TEST_F(SplashWindowControllerTest, ReplyCallsBackBeforeFadingOutThenRemovesThePa
     FakeOverlayWindowing::finishFade(window);
     EXPECT_TRUE(window->destroyed);
     EXPECT_FALSE(controller.isShowing());
+}
+
+TEST_F(SplashWindowControllerTest, EscapeLetsTheSplashGoWithoutAReply)
+{
+    showSplash();
+    const Window window = windowing.windows[0];
+    auto* model = qobject_cast<SplashModel*>(window->model.get());
+    ASSERT_NE(model, nullptr);
+
+    model->dismissWithoutReply();
+
+    EXPECT_TRUE(replies.isEmpty());
+    EXPECT_TRUE(delayedCall.calls[0]->cancelled);
+    ASSERT_EQ(window->fades.size(), 2);
+    EXPECT_EQ(window->fades[1].target, 0.0);
+    FakeOverlayWindowing::finishFade(window);
+    EXPECT_FALSE(controller.isShowing());
+}
+
+TEST_F(SplashWindowControllerTest, WithLessMotionPanelsComeAndGoWithoutFading)
+{
+    DesktopMotion::shared().setReduced(true);
+    showSplash();
+    const Window window = windowing.windows[0];
+    press(window, 0);
+    DesktopMotion::shared().setReduced(false);
+
+    ASSERT_EQ(window->fades.size(), 2);
+    EXPECT_EQ(window->fades[0].seconds, 0.0);
+    EXPECT_EQ(window->fades[1].seconds, 0.0);
+    EXPECT_EQ(replies.size(), 1);
 }
 
 TEST_F(SplashWindowControllerTest, ASecondPressDuringTheFadeOutIsNotASecondReply)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "style/StyleImports.h"
+
 #include <QAnimationDriver>
 #include <QColor>
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 // test failure naming the QML error, when it does not load.
 inline bool loadQmlView(QQuickView& view, const QUrl& source, QObject* model)
 {
+    addAppQmlImportPath(*view.engine());
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     view.setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}});
     view.setSource(source);

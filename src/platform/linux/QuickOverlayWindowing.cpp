@@ -3,6 +3,7 @@
 
 #include "platform/linux/LinuxLog.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -10,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <malloc.h>
@@ -58,6 +60,42 @@ void setX11Hints(QWindow& window)
     xcb_flush(connection);
 }
 
+// Lets the window take the keyboard once the user clicks it: until then it never takes focus
+// (showing it must not interrupt typing), after that its keys work like any window's.
+class FocusOnClick final : public QObject
+{
+public:
+    explicit FocusOnClick(QWindow& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::MouseButtonPress
+            && m_window.flags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+            m_window.setFlag(Qt::WindowDoesNotAcceptFocus, false);
+            m_window.requestActivate();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWindow& m_window;
+};
+
+// Tells a screen reader that the overlay appeared, as an alert would.
+void announce(QQuickView& view)
+{
+    if (!QAccessible::isActive() || !view.rootObject())
+        return;
+    QAccessibleEvent event(view.rootObject(), QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
 class QuickOverlayWindow final : public OverlayWindow
 {
 public:
@@ -72,6 +110,8 @@ public:
         m_view->setFormat(format);
         m_view->setColor(Qt::transparent);
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        // Where the views' shared modules are; Qt looks there by itself only from 6.5 on.
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         cover(screen);
 
         QObject* model = content.model.release();
@@ -85,12 +125,18 @@ public:
             qCWarning(lcOverlay) << m_view->errors();
 
         m_fade = new QPropertyAnimation(m_view->contentItem(), "opacity", m_view);
+        new FocusOnClick(*m_view);
+        m_instantFade = new QTimer(m_view);
+        m_instantFade->setSingleShot(true);
+        m_instantFade->setInterval(0);
     }
 
     ~QuickOverlayWindow() override
     {
         m_fade->disconnect();
         m_fade->stop();
+        m_instantFade->disconnect();
+        m_instantFade->stop();
         m_view->hide();
         // Deleted from the event loop, since this may run inside a handler of the view's own
         // QML (a reply button). Then hand the freed heap back to the system.
@@ -106,6 +152,7 @@ public:
     void setOpacity(double opacity) override
     {
         m_fade->stop();
+        m_instantFade->stop();
         m_view->contentItem()->setOpacity(opacity);
     }
 
@@ -118,12 +165,29 @@ public:
         } else {
             m_view->showFullScreen();
         }
+        announce(*m_view);
     }
 
     void animateOpacity(double target, double seconds, std::function<void()> completion) override
     {
         m_fade->disconnect();
         m_fade->stop();
+        m_instantFade->disconnect();
+        m_instantFade->stop();
+        if (seconds <= 0.0) {
+            // No fade: the new opacity from the next frame on; the completion still runs
+            // after this call returns, as it would after a fade.
+            m_view->contentItem()->setOpacity(target);
+            if (completion) {
+                QObject::connect(m_instantFade, &QTimer::timeout, m_instantFade,
+                    [completion = std::move(completion)] {
+                        const auto run = completion;
+                        run();
+                    });
+                m_instantFade->start();
+            }
+            return;
+        }
         m_fade->setStartValue(m_view->contentItem()->opacity());
         m_fade->setEndValue(target);
         m_fade->setDuration(static_cast<int>(seconds * 1000));
@@ -147,6 +211,8 @@ public:
 private:
     QQuickView* m_view;
     QPropertyAnimation* m_fade;
+    // Stands in for a fade of no length, so its completion still comes after the call.
+    QTimer* m_instantFade;
 };
 
 } // namespace

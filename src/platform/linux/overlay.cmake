@@ -7,7 +7,8 @@ add_library(tetherling_platform_overlay STATIC
     QuickOverlayWindowing.h QuickOverlayWindowing.cpp
     QtOverlayScreens.h QtOverlayScreens.cpp
     X11ActiveWindow.h X11ActiveWindow.cpp
-    OverlayPlatform.cpp)
+    OverlayPlatform.cpp
+    ../WindowHints.h X11WindowHints.cpp)
 target_link_libraries(tetherling_platform_overlay
     PUBLIC tetherling_seams Qt6::Gui Qt6::Quick
     PRIVATE tetherling_linux_log Qt6::Qml PkgConfig::TETHERLING_OVERLAY_XCB)
