@@ -12,12 +12,15 @@ SVG_TESTS = ^MenuBarView
 GL_TESTS = ^OverlayWindow|^HostileFeed
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
+# Where `make install` puts the app; chosen when building, since the app knows its own path.
+PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DTETHERLING_WERROR=ON
 endif
 
-.PHONY: run test build deps test-deps sanitize fuzz format-check bench demo figures install clean
+.PHONY: run test build deps test-deps sanitize fuzz format-check bench demo figures install \
+	uninstall deb package-test clean
 
 run: deps build
 	$(BUILD)/src/app/tetherling
@@ -33,7 +36,8 @@ test-deps:
 	scripts/install-deps.sh test
 
 build:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The tests once more under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
@@ -70,9 +74,10 @@ format-check:
 bench: test-deps build
 	$(BUILD)/bench/tetherling_bench --benchmark_min_time=0.5
 
-# Screenshots of what a new user sees, under a private Xvfb, into $(BUILD)/demo/.
+# Screenshots of what a new user sees, under a private Xvfb, into docs/screenshots/ (the
+# README and the AppStream metainfo show them).
 demo: test-deps build
-	cd tests/integration && /usr/bin/python3 demo.py $(abspath $(BUILD))/src/app/tetherling $(abspath $(BUILD))/demo
+	cd tests/integration && /usr/bin/python3 demo.py $(abspath $(BUILD))/src/app/tetherling $(abspath docs/screenshots)
 
 # What a wake and idling cost the running app, measured from outside (medians of 5 runs).
 # BASELINE=path/to/another/tetherling measures that build side by side; FIGURES_ARGS=--short
@@ -82,10 +87,27 @@ figures: test-deps build
 	cd tests/integration && /usr/bin/python3 figures.py $(abspath $(BUILD))/src/app/tetherling \
 	    $(if $(BASELINE),--baseline $(abspath $(BASELINE))) $(FIGURES_ARGS)
 
-# Installs what `make run` or `make build` built (run this one with sudo for /usr/local).
+# Installs what `make run` or `make build` built, stripped, under PREFIX (run it with sudo for
+# /usr/local). DESTDIR=/some/root stages the same files below that folder, for packagers.
 install:
 	@test -f $(BUILD)/build.ninja || { echo "build first: make deps build"; exit 1; }
-	cmake --install $(BUILD)
+	@built=$$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' $(BUILD)/CMakeCache.txt); \
+	    test "$$built" = "$(PREFIX)" || { echo "$(BUILD) was built for PREFIX=$$built: make build PREFIX=$(PREFIX) first"; exit 1; }
+	cmake --install $(BUILD) --strip
+
+# Removes what `make install` installed (the list it left in $(BUILD)/install_manifest.txt).
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt | xargs -d '\n' rm -fv
+	rmdir --ignore-fail-on-non-empty "$(DESTDIR)$(PREFIX)/share/tetherling" 2>/dev/null || true
+
+# The Debian package, into dist/ (dpkg-buildpackage on the debian/ folder).
+deb:
+	scripts/build-deb.sh dist
+
+# Builds the .deb, installs it with apt into a throwaway Debian 12 root and starts it there.
+package-test: deb
+	scripts/package-test.sh dist
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) dist

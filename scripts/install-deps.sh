@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages that `make run` (run) or `make test` (test) needs, only
-# when some are missing; through sudo when not root.
+# Installs the Debian/Ubuntu packages that `make run` (run), `make test` (test) or `make deb`
+# and `make package-test` (deb) need, only when some are missing; through sudo when not root.
 set -euo pipefail
 
 run_packages=(
@@ -22,11 +22,17 @@ test_packages=(
     clang-format clang-14 libclang-rt-14-dev openssl
     sway grim wtype xwayland kwin-wayland waybar gnome-shell procps
 )
+# The Debian package and its test in a throwaway Debian 12 root (make deb, make package-test).
+deb_packages=(
+    git build-essential debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
+    debootstrap debian-archive-keyring
+)
 
 case "${1:-run}" in
     run) wanted=("${run_packages[@]}") ;;
     test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    deb) wanted=("${run_packages[@]}" "${test_packages[@]}" "${deb_packages[@]}") ;;
+    *) echo "usage: $0 run|test|deb" >&2; exit 2 ;;
 esac
 
 missing=()

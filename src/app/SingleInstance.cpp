@@ -7,6 +7,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
+#include <utility>
+
 namespace {
 
 constexpr int activateTimeoutMilliseconds = 5000;
@@ -31,8 +33,14 @@ SingleInstance::Role SingleInstance::claim()
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
         = bus.interface()->registerService(serviceName, QDBusConnectionInterface::DontQueueService,
             QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        // The bus tells a service it started through these; programs we start must not inherit
+        // them.
+        m_startedForActivation = qEnvironmentVariable("DBUS_STARTER_BUS_TYPE") == u"session";
+        qunsetenv("DBUS_STARTER_BUS_TYPE");
+        qunsetenv("DBUS_STARTER_ADDRESS");
         return Role::primary;
+    }
     if (m_registered) {
         bus.unregisterObject(objectPath);
         m_registered = false;
@@ -58,8 +66,27 @@ bool SingleInstance::activatePrimary() const
     return true;
 }
 
+bool SingleInstance::quitRunningInstance()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath,
+        QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"));
+    call << QStringLiteral("quit") << QVariantList() << QVariantMap();
+    call.setAutoStartService(false);
+    const QDBusMessage reply
+        = QDBusConnection::sessionBus().call(call, QDBus::Block, activateTimeoutMilliseconds);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    qCDebug(lcInstance) << "quit:" << reply.errorName() << reply.errorMessage();
+    // Nobody owns the name, or there is no session bus: nothing runs that could quit.
+    return reply.errorName() == u"org.freedesktop.DBus.Error.ServiceUnknown"
+        || reply.errorName() == u"org.freedesktop.DBus.Error.NameHasNoOwner"
+        || !QDBusConnection::sessionBus().isConnected();
+}
+
 void SingleInstance::Activate(const QVariantMap&)
 {
+    if (std::exchange(m_startedForActivation, false))
+        return;
     Q_EMIT activated();
 }
 
@@ -72,6 +99,7 @@ void SingleInstance::Open(const QStringList&, const QVariantMap&)
 void SingleInstance::ActivateAction(
     const QString& actionName, const QVariantList&, const QVariantMap&)
 {
+    m_startedForActivation = false;
     if (actionName == u"quit")
         Q_EMIT quitRequested();
     else

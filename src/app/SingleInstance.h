@@ -30,6 +30,9 @@ public:
     Role claim();
     // For a secondary: asks the primary to activate. Whether it answered.
     bool activatePrimary() const;
+    // Asks the session's instance, if one runs, to quit; never starts one (the name is
+    // D-Bus activatable). False only when one runs and did not answer.
+    static bool quitRunningInstance();
 
 public Q_SLOTS:
     // org.freedesktop.Application, as desktops call it.
@@ -45,4 +48,7 @@ Q_SIGNALS:
 
 private:
     bool m_registered = false;
+    // Started by the session bus for a desktop's Activate call: that call is the start itself,
+    // and opens nothing, as a start from the command line would not.
+    bool m_startedForActivation = false;
 };

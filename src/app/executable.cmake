@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The `tetherling` executable: the scene (tray, panel, settings, updates) and main.cpp, the
 # composition root, which alone links the Linux backends; and where `cmake --install` puts it
-# and its desktop files.
+# (data/ installs its desktop files).
 find_package(Qt6 REQUIRED COMPONENTS QuickControls2)
 
 add_library(tetherling_scene STATIC
@@ -23,7 +23,7 @@ qt_add_resources(tetherling_scene "tetherling_icons"
         ${PROJECT_SOURCE_DIR}/data/icons/hicolor/symbolic/apps/org.tetherling.Tetherling-off-symbolic.svg)
 
 qt_add_executable(tetherling ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(tetherling PRIVATE tetherling_options tetherling_scene tetherling_app
+target_link_libraries(tetherling PRIVATE tetherling_options tetherling_commandline tetherling_scene tetherling_app
     tetherling_wake tetherling_splash tetherling_onboarding
     tetherling_session_linux tetherling_platform_desktop tetherling_platform_overlay
     tetherling_updater tetherling_platform_tray
@@ -34,15 +34,3 @@ target_link_libraries(tetherling PRIVATE tetherling_options tetherling_scene tet
 target_compile_definitions(tetherling PRIVATE TETHERLING_VERSION="${PROJECT_VERSION}")
 
 install(TARGETS tetherling RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/data/org.tetherling.Tetherling.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/data/icons/org.tetherling.Tetherling.svg
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES
-        ${PROJECT_SOURCE_DIR}/data/icons/hicolor/symbolic/apps/org.tetherling.Tetherling-symbolic.svg
-        ${PROJECT_SOURCE_DIR}/data/icons/hicolor/symbolic/apps/org.tetherling.Tetherling-off-symbolic.svg
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/data/org.tetherling.Tetherling.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/data/privacy.html
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/tetherling)

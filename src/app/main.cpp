@@ -3,6 +3,7 @@
 // here and nowhere else, and main() wires them: one instance per session, the scene, the wake
 // reaction, the launch, the event loop. The libraries only declare the shared()/standard()
 // accessors; tests build their own instances over fakes.
+#include "app/CommandLine.h"
 #include "app/LaunchSequence.h"
 #include "app/SingleInstance.h"
 #include "app/SplashPresenter.h"
@@ -30,6 +31,7 @@
 #include "wake/SleepWakeManager.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QQmlEngineExtensionPlugin>
@@ -37,6 +39,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include <cstdio>
 #include <malloc.h>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
@@ -112,6 +115,11 @@ void tuneForIdle()
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 // The process's splash window controller behind the seam the launch and the reaction use.
 class SharedSplashPresenter final : public SplashPresenter
 {
@@ -150,7 +158,30 @@ public:
 
 int main(int argc, char** argv)
 {
+    // Before any application object: these answer without a display or a session bus.
+    const CommandLine commandLine = CommandLine::parse(argc, argv);
+    switch (commandLine.command) {
+    case CommandLine::Command::help:
+        print(stdout, CommandLine::helpText());
+        return 0;
+    case CommandLine::Command::version:
+        print(stdout, CommandLine::versionText() + u'\n');
+        return 0;
+    case CommandLine::Command::usageError:
+        print(stderr,
+            QStringLiteral("tetherling: %1\n\n%2").arg(commandLine.error, CommandLine::helpText()));
+        return CommandLine::usageErrorExitCode;
+    case CommandLine::Command::quit: {
+        const QCoreApplication app(argc, argv);
+        return SingleInstance::quitRunningInstance() ? 0 : 1;
+    }
+    case CommandLine::Command::launch:
+    case CommandLine::Command::settings:
+        break;
+    }
+
     tuneForIdle();
+
     const bool choseWindowingSystem = prepareOverlayPlatform();
     QApplication::setApplicationName(QStringLiteral("Tetherling"));
     QApplication::setApplicationVersion(QStringLiteral(TETHERLING_VERSION));
@@ -173,6 +204,10 @@ int main(int argc, char** argv)
         break;
     }
 
+    // A copy moved, upgraded or deleted since launch at login was turned on must not leave the
+    // next login starting nothing, or the wrong copy.
+    LoginItems::standard().repairRegistration();
+
     // Every view, and the overlay's fades, follow the desktop's animation setting live.
     const std::unique_ptr<DesktopAnimations> animations = createDesktopAnimations();
     QObject::connect(animations.get(), &DesktopAnimations::animationsEnabledChanged, &app,
@@ -194,5 +229,7 @@ int main(int argc, char** argv)
         FrontmostApplication::standard(), DelayedCall::mainLoop(), splash, monitor, {}});
     LaunchSequence launch({store, splash, monitor, LoginItems::standard()});
     launch.run();
+    if (commandLine.command == CommandLine::Command::settings)
+        scene.showSettings();
     return app.exec();
 }

@@ -26,10 +26,15 @@ public:
     virtual Result registerItem() = 0;
     // Stops the desktop from starting it; succeeding when it did not.
     virtual Result unregisterItem() = 0;
+    // Once at start-up: points a registration that would start a program that is gone, or
+    // another copy than the installed one, at the right one. Nothing to do where the desktop
+    // keeps the command itself.
+    virtual void repairRegistration() { }
 
     // The process's registration (made in app/main.cpp). Lives until the process ends.
     static LoginItems& standard();
 };
 
-// The registration of the platform the app was built for (on Linux, XDG autostart).
+// The registration of the platform the app was built for (on Linux, XDG autostart, or the
+// Background portal inside a Flatpak sandbox).
 std::unique_ptr<LoginItems> createLoginItems();

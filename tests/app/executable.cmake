@@ -4,7 +4,7 @@ tetherling_add_test(tetherling_executable_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ExecutableTest.cpp
     LIBS tetherling_testbuses Qt6::DBus Qt6::Test)
 target_compile_definitions(tetherling_executable_test PRIVATE
-    TETHERLING_EXECUTABLE="$<TARGET_FILE:tetherling>")
+    TETHERLING_EXECUTABLE="$<TARGET_FILE:tetherling>" TETHERLING_VERSION="${PROJECT_VERSION}")
 add_dependencies(tetherling_executable_test tetherling)
 
 tetherling_add_test(tetherling_update_dialog_test

@@ -154,9 +154,6 @@ TEST(XdgAutostartEntry, StandardPlacesFollowTheEnvironment)
     if (configHome.isEmpty())
         GTEST_SKIP() << "XDG_CONFIG_HOME is not set";
     EXPECT_EQ(XdgAutostartLoginItems::standardAutostartDirectory(), configHome + u"/autostart"_s);
-    // Run from the build folder, the entry starts this very binary.
-    EXPECT_EQ(
-        XdgAutostartLoginItems::standardExecutable(), QCoreApplication::applicationFilePath());
 }
 
 } // namespace

@@ -11,4 +11,4 @@ target_link_libraries(tetherling_overlay_window_test PRIVATE tetherling_options
     Qt6::Quick Qt6::Test GTest::gtest)
 gtest_discover_tests(tetherling_overlay_window_test DISCOVERY_TIMEOUT 30
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=software;QSG_RENDER_LOOP=basic"
-    RESOURCE_LOCK x_display)
+    SKIP_RETURN_CODE 77 RESOURCE_LOCK x_display)

@@ -2,9 +2,10 @@
 #include "platform/linux/XdgAutostartLoginItems.h"
 
 #include "memory/FileSystem.h"
+#include "platform/linux/AutostartCommand.h"
+#include "platform/linux/AutostartRepair.h"
 #include "platform/linux/LinuxLog.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,17 +83,12 @@ QString XdgAutostartLoginItems::standardAutostartDirectory()
 
 QString XdgAutostartLoginItems::standardExecutable()
 {
-    const QString installed = QStringLiteral(TETHERLING_INSTALLED_EXECUTABLE);
-    const QString running = QCoreApplication::applicationFilePath();
-    if (running.isEmpty())
-        return installed;
-    // The running path may be the install path seen through a symlink (/bin on a merged
-    // /usr); the entry names the install path, which a package upgrade keeps.
-    const QString canonicalInstalled = QFileInfo(installed).canonicalFilePath();
-    if (!canonicalInstalled.isEmpty()
-        && QFileInfo(running).canonicalFilePath() == canonicalInstalled)
-        return installed;
-    return running;
+    return AutostartCommand::program(AutostartCommand::standardPaths());
+}
+
+void XdgAutostartLoginItems::repairRegistration()
+{
+    repairAutostartEntry(m_directory, AutostartCommand::standardPaths());
 }
 
 QString XdgAutostartLoginItems::entryPath() const
@@ -167,11 +163,4 @@ QString XdgAutostartLoginItems::execArgument(const QString& argument)
     // A literal percent sign would otherwise read as a field code.
     quoted.replace(u'%', QStringLiteral("%%"));
     return quoted;
-}
-
-std::unique_ptr<LoginItems> createLoginItems()
-{
-    return std::make_unique<XdgAutostartLoginItems>(
-        XdgAutostartLoginItems::standardAutostartDirectory(),
-        XdgAutostartLoginItems::standardExecutable());
 }

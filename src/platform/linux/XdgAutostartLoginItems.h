@@ -20,8 +20,7 @@ public:
 
     // $XDG_CONFIG_HOME/autostart (by default ~/.config/autostart).
     static QString standardAutostartDirectory();
-    // The program to start at login: the installed binary when this process runs from the
-    // install prefix, else the binary this process runs from.
+    // The program to start at login (AutostartCommand::program for this process).
     static QString standardExecutable();
 
     QString entryPath() const;
@@ -31,6 +30,7 @@ public:
     Status status() const override;
     Result registerItem() override;
     Result unregisterItem() override;
+    void repairRegistration() override;
 
     // `argument` as one argument of an Exec= value, quoted and escaped as desktop files need.
     static QString execArgument(const QString& argument);
