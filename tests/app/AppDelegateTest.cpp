@@ -30,7 +30,9 @@ class FakeFrontmost final : public FrontmostApplication
 {
 public:
     QStringList frontmostIdentifiers() override { return identifiers; }
+    bool frontmostIsFullScreen() override { return fullScreen; }
     QStringList identifiers;
+    bool fullScreen = false;
 };
 
 // Keeps every task until the test runs it, so "later" is a step the test takes.
