@@ -19,8 +19,8 @@ namespace {
 class MemoryStore final : public PreferenceStore
 {
 protected:
-    QJsonValue storedValue(const QString& key) const override { return m_values.value(key); }
-    bool store(const QString& key, const QJsonValue& value) override
+    QJsonValue rawValue(const QString& key) const override { return m_values.value(key); }
+    bool writeRaw(const QString& key, const QJsonValue& value) override
     {
         if (value.isUndefined())
             m_values.remove(key);
@@ -67,9 +67,9 @@ void fillHistory(MessageHistory& history)
 
 void BM_SelectAndPick(benchmark::State& state)
 {
-    MemoryStore defaults;
+    MemoryStore store;
     StillClock clock;
-    MessageHistory history(defaults, clock, RandomSource::system());
+    MessageHistory history(store, clock, RandomSource::system());
     const QList<TaggedMessage> bracket = fortyEntryBracket();
     for (int i = 0; i < 10; ++i)
         history.markSeen(bracket.at(i).text, MessageBracket::casuallyBothered);
@@ -82,9 +82,9 @@ BENCHMARK(BM_SelectAndPick);
 
 void BM_RecordEventInMemory(benchmark::State& state)
 {
-    MemoryStore defaults;
+    MemoryStore store;
     StillClock clock;
-    MessageHistory history(defaults, clock, RandomSource::system());
+    MessageHistory history(store, clock, RandomSource::system());
     fillHistory(history);
     for (auto _ : state)
         history.recordEvent(
@@ -96,9 +96,9 @@ BENCHMARK(BM_RecordEventInMemory);
 void BM_RecordEventToFile(benchmark::State& state)
 {
     QTemporaryDir dir;
-    JsonFilePreferenceStore defaults(dir.path());
+    JsonFilePreferenceStore store(dir.path());
     StillClock clock;
-    MessageHistory history(defaults, clock, RandomSource::system());
+    MessageHistory history(store, clock, RandomSource::system());
     fillHistory(history);
     for (auto _ : state)
         history.recordEvent(

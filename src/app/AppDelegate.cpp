@@ -6,6 +6,7 @@
 #include "app/WakeMonitor.h"
 #include "memory/Clock.h"
 #include "memory/MessageHistory.h"
+#include "memory/PreferenceSchema.h"
 #include "memory/PreferenceStore.h"
 #include "messages/Catalogue.h"
 #include "messages/Selection.h"
@@ -62,7 +63,7 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     seedDefaultSettings();
 
-    if (!m_collaborators.defaults.boolForKey(onboardingCompletedKey)) {
+    if (!m_collaborators.store.boolValue(Preferences::onboardingCompleted.name)) {
         m_collaborators.splash.showOnboarding([self = QPointer(this)] {
             if (self)
                 self->finishOnboarding();
@@ -80,18 +81,12 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::seedDefaultSettings()
 {
-    PreferenceStore& defaults = m_collaborators.defaults;
-    if (!defaults.objectForKey(gracePeriodKey))
-        defaults.setInteger(gracePeriodKey, 5);
-    if (!defaults.objectForKey(enabledKey))
-        defaults.setBool(enabledKey, true);
-    if (!defaults.objectForKey(sensitivityKey))
-        defaults.setInteger(sensitivityKey, 1);
+    seedDefaultPreferences(m_collaborators.store);
 }
 
 void AppDelegate::finishOnboarding()
 {
-    m_collaborators.defaults.setBool(onboardingCompletedKey, true);
+    m_collaborators.store.setBool(Preferences::onboardingCompleted.name, true);
     m_collaborators.splash.dismiss();
     LoginItemManager loginItems(m_collaborators.loginItems);
     if (!loginItems.isLaunchAtLoginEnabled())
@@ -100,15 +95,15 @@ void AppDelegate::finishOnboarding()
 
 void AppDelegate::handleWake(WakeSource source, double durationSeconds)
 {
-    const PreferenceStore& defaults = m_collaborators.defaults;
-    if (!defaults.boolForKey(enabledKey))
+    const PreferenceStore& store = m_collaborators.store;
+    if (!store.boolValue(Preferences::tetherlingEnabled.name))
         return;
-    if (!coveredBySensitivity(source, defaults.integerForKey(sensitivityKey)))
+    if (!coveredBySensitivity(source, store.integerValue(Preferences::sensitivityLevel.name)))
         return;
 
     // Below one minute counts as one; a hand-edited huge value stays huge instead of wrapping.
-    const qint64 graceMinutes
-        = std::clamp(defaults.integerForKey(gracePeriodKey), qint64 {1}, maxGraceMinutes);
+    const qint64 graceMinutes = std::clamp(
+        store.integerValue(Preferences::gracePeriodMinutes.name), qint64 {1}, maxGraceMinutes);
     const qint64 thresholdSeconds = graceMinutes * 60;
     if (durationSeconds != clockWentBack
         && !(durationSeconds >= static_cast<double>(thresholdSeconds)))
@@ -136,7 +131,8 @@ void AppDelegate::presentWakeMessage(double durationSeconds)
         message->text, message->dismissButtons, bracket, toneForWarmth(warmth)};
     history.markSeen(message->text, bracket);
     history.recordEvent(message->text, bracket, durationSeconds);
-    m_collaborators.defaults.setDouble(lastWakeTimestampKey, m_collaborators.clock.now());
+    m_collaborators.store.setDouble(
+        Preferences::lastWakeTimestamp.name, m_collaborators.clock.now());
 
     m_collaborators.delayedCall.callAfter(
         presentationDelay, [self = QPointer(this), presentation = std::move(presentation)] {

@@ -31,12 +31,6 @@ class AppDelegate : public QObject
 public:
     using WakeSource = SleepWakeManager::WakeSource;
 
-    static inline const QString gracePeriodKey = QStringLiteral("gracePeriodMinutes");
-    static inline const QString enabledKey = QStringLiteral("tetherlingEnabled");
-    static inline const QString sensitivityKey = QStringLiteral("sensitivityLevel");
-    static inline const QString onboardingCompletedKey = QStringLiteral("onboardingCompleted");
-    static inline const QString lastWakeTimestampKey = QStringLiteral("lastWakeTimestamp");
-
     // The video-meeting applications in front of which the app keeps quiet.
     static inline const QStringList meetingAppBundleIdentifiers
         = {QStringLiteral("us.zoom.xos"), QStringLiteral("com.microsoft.teams")};
@@ -50,7 +44,7 @@ public:
     // What the delegate works with. Everything must outlive the delegate.
     struct Collaborators
     {
-        PreferenceStore& defaults;
+        PreferenceStore& store;
         MessageHistory& history;
         const Clock& clock;
         FrontmostApplication& frontmost;

@@ -33,12 +33,12 @@ JsonFilePreferenceStore::JsonFilePreferenceStore(const QString& directory, QObje
     watch();
 }
 
-QJsonValue JsonFilePreferenceStore::storedValue(const QString& key) const
+QJsonValue JsonFilePreferenceStore::rawValue(const QString& key) const
 {
     return m_values.value(key);
 }
 
-bool JsonFilePreferenceStore::store(const QString& key, const QJsonValue& value)
+bool JsonFilePreferenceStore::writeRaw(const QString& key, const QJsonValue& value)
 {
     const QJsonValue previous = m_values.value(key);
     if (previous == value)

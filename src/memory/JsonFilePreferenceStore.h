@@ -26,8 +26,8 @@ public:
     QString filePath() const { return m_filePath; }
 
 protected:
-    QJsonValue storedValue(const QString& key) const override;
-    bool store(const QString& key, const QJsonValue& value) override;
+    QJsonValue rawValue(const QString& key) const override;
+    bool writeRaw(const QString& key, const QJsonValue& value) override;
 
 private:
     // The file's object, or none when it exists but cannot be read as one.

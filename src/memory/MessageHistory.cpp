@@ -2,14 +2,15 @@
 #include "memory/MessageHistory.h"
 
 #include "memory/Clock.h"
+#include "memory/PreferenceSchema.h"
 #include "memory/PreferenceStore.h"
 #include "memory/RandomSource.h"
 
 #include <algorithm>
 #include <limits>
 
-MessageHistory::MessageHistory(PreferenceStore& defaults, const Clock& clock, RandomSource& random)
-    : m_defaults(defaults)
+MessageHistory::MessageHistory(PreferenceStore& store, const Clock& clock, RandomSource& random)
+    : m_store(store)
     , m_clock(clock)
     , m_random(random)
 {
@@ -24,12 +25,12 @@ MessageHistory& MessageHistory::shared()
 
 QString MessageHistory::seenKey(MessageBracket bracket)
 {
-    return seenKeyPrefix + bracketName(bracket);
+    return Preferences::seenMessages.name + bracketName(bracket);
 }
 
 QSet<QString> MessageHistory::seenMessages(MessageBracket bracket) const
 {
-    const QStringList seen = m_defaults.stringArrayForKey(seenKey(bracket)).value_or(QStringList());
+    const QStringList seen = m_store.stringArrayValue(seenKey(bracket)).value_or(QStringList());
     return QSet<QString>(seen.cbegin(), seen.cend());
 }
 
@@ -37,7 +38,7 @@ void MessageHistory::markSeen(const QString& text, MessageBracket bracket)
 {
     QSet<QString> seen = seenMessages(bracket);
     seen.insert(text);
-    m_defaults.setStringArray(seenKey(bracket), QStringList(seen.cbegin(), seen.cend()));
+    m_store.setStringArray(seenKey(bracket), QStringList(seen.cbegin(), seen.cend()));
 }
 
 std::optional<TaggedMessage> MessageHistory::pickMessage(
@@ -50,7 +51,7 @@ std::optional<TaggedMessage> MessageHistory::pickMessage(
     if (!unseen.isEmpty())
         return unseen.at(m_random.index(unseen.size()));
 
-    m_defaults.removeObjectForKey(seenKey(bracket));
+    m_store.remove(seenKey(bracket));
     if (candidates.isEmpty())
         return std::nullopt;
     return candidates.at(m_random.index(candidates.size()));
@@ -69,7 +70,7 @@ void MessageHistory::recordEvent(
 
 QList<HistoryEvent> MessageHistory::loadHistory() const
 {
-    const std::optional<QByteArray> data = m_defaults.dataForKey(historyKey);
+    const std::optional<QByteArray> data = m_store.dataValue(Preferences::relationshipHistory.name);
     if (!data)
         return {};
     return decodeHistory(*data).value_or(QList<HistoryEvent>());
@@ -79,12 +80,12 @@ void MessageHistory::saveHistory(const QList<HistoryEvent>& events)
 {
     // Nothing is stored when encoding fails: the previous history stays as it was.
     if (const std::optional<QByteArray> json = encodeHistory(events))
-        m_defaults.setData(historyKey, *json);
+        m_store.setData(Preferences::relationshipHistory.name, *json);
 }
 
 qint64 MessageHistory::currentWarmth() const
 {
-    return m_defaults.integerForKey(warmthKey);
+    return m_store.integerValue(Preferences::warmthScore.name);
 }
 
 void MessageHistory::adjustWarmth(qint64 delta)
@@ -93,5 +94,5 @@ void MessageHistory::adjustWarmth(qint64 delta)
     qint64 sum = 0;
     if (__builtin_add_overflow(currentWarmth(), delta, &sum))
         sum = delta > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    m_defaults.setInteger(warmthKey, std::clamp(sum, minWarmth, maxWarmth));
+    m_store.setInteger(Preferences::warmthScore.name, std::clamp(sum, minWarmth, maxWarmth));
 }

@@ -16,19 +16,17 @@ class RandomSource;
 class MessageHistory
 {
 public:
-    static inline const QString seenKeyPrefix = QStringLiteral("seenMessages_");
-    static inline const QString historyKey = QStringLiteral("relationshipHistory");
-    static inline const QString warmthKey = QStringLiteral("warmthScore");
     static constexpr qsizetype maxEvents = 50;
     static constexpr qint64 minWarmth = -10;
     static constexpr qint64 maxWarmth = 10;
 
     // The collaborators must outlive the history.
-    MessageHistory(PreferenceStore& defaults, const Clock& clock, RandomSource& random);
+    MessageHistory(PreferenceStore& store, const Clock& clock, RandomSource& random);
 
     // The process's history over the standard store, clock and random source.
     static MessageHistory& shared();
 
+    // The bracket's key of the Preferences::seenMessages family.
     static QString seenKey(MessageBracket bracket);
 
     QSet<QString> seenMessages(MessageBracket bracket) const;
@@ -51,7 +49,7 @@ public:
     void adjustWarmth(qint64 delta);
 
 private:
-    PreferenceStore& m_defaults;
+    PreferenceStore& m_store;
     const Clock& m_clock;
     RandomSource& m_random;
 };

@@ -41,10 +41,10 @@ PauseSchedule::PauseSchedule(
 
 std::optional<double> PauseSchedule::pausedUntil() const
 {
-    if (!m_store.objectForKey(pausedUntilKey))
+    if (!m_store.value(pausedUntilKey))
         return std::nullopt;
     // A value of another type reads as 0: in the past, so not paused.
-    const double end = m_store.doubleForKey(pausedUntilKey);
+    const double end = m_store.doubleValue(pausedUntilKey);
     if (!(end > m_clock.now()))
         return std::nullopt;
     return end;
@@ -64,7 +64,7 @@ void PauseSchedule::pauseUntilTomorrow()
 
 void PauseSchedule::resume()
 {
-    m_store.removeObjectForKey(pausedUntilKey);
+    m_store.remove(pausedUntilKey);
 }
 
 double PauseSchedule::tomorrowMorning(double now) const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "memory/PreferenceSchema.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
@@ -22,7 +24,7 @@ class PauseSchedule : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString pausedUntilKey = QStringLiteral("pausedUntil");
+    static inline const QString pausedUntilKey = Preferences::pausedUntil.name;
     // The hour at which "until tomorrow" ends.
     static constexpr int tomorrowHour = 6;
     // The longest pause one request can set: a year. Longer is what the master switch is for.

@@ -10,9 +10,17 @@ const QString dataMember = QStringLiteral("$data");
 
 } // namespace
 
-bool PreferenceStore::boolForKey(const QString& key) const
+std::optional<QJsonValue> PreferenceStore::value(const QString& key) const
 {
-    const QJsonValue value = storedValue(key);
+    const QJsonValue value = rawValue(key);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    return value;
+}
+
+bool PreferenceStore::boolValue(const QString& key) const
+{
+    const QJsonValue value = rawValue(key);
     if (value.isBool())
         return value.toBool();
     if (value.isDouble())
@@ -20,26 +28,26 @@ bool PreferenceStore::boolForKey(const QString& key) const
     return false;
 }
 
-qint64 PreferenceStore::integerForKey(const QString& key) const
+qint64 PreferenceStore::integerValue(const QString& key) const
 {
-    const QJsonValue value = storedValue(key);
+    const QJsonValue value = rawValue(key);
     if (value.isBool())
         return value.toBool() ? 1 : 0;
     // toInteger() refuses fractions and values outside the 64-bit range.
     return value.toInteger(0);
 }
 
-double PreferenceStore::doubleForKey(const QString& key) const
+double PreferenceStore::doubleValue(const QString& key) const
 {
-    const QJsonValue value = storedValue(key);
+    const QJsonValue value = rawValue(key);
     if (value.isBool())
         return value.toBool() ? 1.0 : 0.0;
     return value.toDouble(0.0);
 }
 
-std::optional<QStringList> PreferenceStore::stringArrayForKey(const QString& key) const
+std::optional<QStringList> PreferenceStore::stringArrayValue(const QString& key) const
 {
-    const QJsonValue value = storedValue(key);
+    const QJsonValue value = rawValue(key);
     if (!value.isArray())
         return std::nullopt;
     QStringList strings;
@@ -53,9 +61,9 @@ std::optional<QStringList> PreferenceStore::stringArrayForKey(const QString& key
     return strings;
 }
 
-std::optional<QByteArray> PreferenceStore::dataForKey(const QString& key) const
+std::optional<QByteArray> PreferenceStore::dataValue(const QString& key) const
 {
-    const QJsonValue value = storedValue(key);
+    const QJsonValue value = rawValue(key);
     const QJsonValue encoded = value.toObject().value(dataMember);
     if (!value.isObject() || !encoded.isString())
         return std::nullopt;
@@ -66,12 +74,9 @@ std::optional<QByteArray> PreferenceStore::dataForKey(const QString& key) const
     return *decoded;
 }
 
-std::optional<QJsonValue> PreferenceStore::objectForKey(const QString& key) const
+void PreferenceStore::setValue(const QString& key, const QJsonValue& value)
 {
-    const QJsonValue value = storedValue(key);
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    return value;
+    write(key, value);
 }
 
 void PreferenceStore::setBool(const QString& key, bool value)
@@ -99,13 +104,13 @@ void PreferenceStore::setData(const QString& key, const QByteArray& value)
     write(key, QJsonObject {{dataMember, QString::fromLatin1(value.toBase64())}});
 }
 
-void PreferenceStore::removeObjectForKey(const QString& key)
+void PreferenceStore::remove(const QString& key)
 {
     write(key, QJsonValue(QJsonValue::Undefined));
 }
 
 void PreferenceStore::write(const QString& key, const QJsonValue& value)
 {
-    if (store(key, value))
+    if (writeRaw(key, value))
         Q_EMIT changed(key);
 }

@@ -23,20 +23,23 @@ class PreferenceStore : public QObject
 public:
     using QObject::QObject;
 
-    bool boolForKey(const QString& key) const; // absent: false
-    qint64 integerForKey(const QString& key) const; // absent: 0
-    double doubleForKey(const QString& key) const; // absent: 0.0
-    std::optional<QStringList> stringArrayForKey(const QString& key) const;
-    std::optional<QByteArray> dataForKey(const QString& key) const;
-    // Tells an absent key (none) from a stored false or 0; the value as stored.
-    std::optional<QJsonValue> objectForKey(const QString& key) const;
+    // The value as stored (the file's JSON form), or none for an absent key; tells an absent
+    // key from a stored false or 0.
+    std::optional<QJsonValue> value(const QString& key) const;
+    bool boolValue(const QString& key) const; // absent: false
+    qint64 integerValue(const QString& key) const; // absent: 0
+    double doubleValue(const QString& key) const; // absent: 0.0
+    std::optional<QStringList> stringArrayValue(const QString& key) const;
+    std::optional<QByteArray> dataValue(const QString& key) const;
 
+    // Stores `value` as it is (the file's JSON form); an undefined value removes the key.
+    void setValue(const QString& key, const QJsonValue& value);
     void setBool(const QString& key, bool value);
     void setInteger(const QString& key, qint64 value);
     void setDouble(const QString& key, double value);
     void setStringArray(const QString& key, const QStringList& value);
     void setData(const QString& key, const QByteArray& value);
-    void removeObjectForKey(const QString& key);
+    void remove(const QString& key);
 
     // The process's store: the user's preference file. Created on first use, lives until the
     // process ends.
@@ -48,9 +51,9 @@ Q_SIGNALS:
 protected:
     // The raw stored value, or an undefined QJsonValue when the key is absent. Data is kept
     // as an object {"$data": "<base64>"}, as in the file.
-    virtual QJsonValue storedValue(const QString& key) const = 0;
+    virtual QJsonValue rawValue(const QString& key) const = 0;
     // Stores `value`, or removes the key when it is undefined. Returns whether anything changed.
-    virtual bool store(const QString& key, const QJsonValue& value) = 0;
+    virtual bool writeRaw(const QString& key, const QJsonValue& value) = 0;
 
 private:
     void write(const QString& key, const QJsonValue& value);

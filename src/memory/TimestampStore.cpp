@@ -2,12 +2,13 @@
 #include "memory/TimestampStore.h"
 
 #include "memory/Clock.h"
+#include "memory/PreferenceSchema.h"
 #include "memory/PreferenceStore.h"
 
 #include <algorithm>
 
-TimestampStore::TimestampStore(PreferenceStore& defaults, const Clock& clock)
-    : m_defaults(defaults)
+TimestampStore::TimestampStore(PreferenceStore& store, const Clock& clock)
+    : m_store(store)
     , m_clock(clock)
 {
 }
@@ -20,12 +21,12 @@ TimestampStore& TimestampStore::shared()
 
 void TimestampStore::saveSleepTime()
 {
-    m_defaults.setDouble(sleepTimeKey, m_clock.now());
+    m_store.setDouble(Preferences::lastSleepTimestamp.name, m_clock.now());
 }
 
 double TimestampStore::durationSinceSleep() const
 {
-    const double stored = m_defaults.doubleForKey(sleepTimeKey);
+    const double stored = m_store.doubleValue(Preferences::lastSleepTimestamp.name);
     if (!(stored > 0))
         return 0.0;
     const double elapsed = m_clock.now() - stored;

@@ -11,11 +11,10 @@ class PreferenceStore;
 class TimestampStore
 {
 public:
-    static inline const QString sleepTimeKey = QStringLiteral("lastSleepTimestamp");
     static constexpr double maxDuration = 31536000.0; // 365 days
 
     // The collaborators must outlive the store.
-    TimestampStore(PreferenceStore& defaults, const Clock& clock);
+    TimestampStore(PreferenceStore& store, const Clock& clock);
 
     static TimestampStore& shared();
 
@@ -27,6 +26,6 @@ public:
     double durationSinceSleep() const;
 
 private:
-    PreferenceStore& m_defaults;
+    PreferenceStore& m_store;
     const Clock& m_clock;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menubar/HistoryFormatting.h"
 
-#include "menubar/BoundPreference.h"
+#include "memory/BoundPreference.h"
 
 namespace {
 

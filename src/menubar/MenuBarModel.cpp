@@ -11,16 +11,16 @@ MenuBarModel::MenuBarModel(
     , m_store(store)
     , m_historyStore(history)
     , m_clock(clock)
-    , m_enabled(store, QStringLiteral("tetherlingEnabled"), true)
-    , m_lastWake(store, QStringLiteral("lastWakeTimestamp"), 0.0)
-    , m_warmth(store, MessageHistory::warmthKey, qint64(0))
+    , m_enabled(store, Preferences::tetherlingEnabled)
+    , m_lastWake(store, Preferences::lastWakeTimestamp)
+    , m_warmth(store, Preferences::warmthScore)
 {
     connect(&m_enabled, &BoundPreference::valueChanged, this, &MenuBarModel::enabledChanged);
     connect(&m_lastWake, &BoundPreference::valueChanged, this, &MenuBarModel::statusChanged);
     connect(&m_warmth, &BoundPreference::valueChanged, this, &MenuBarModel::warmthChanged);
     // A wake reaction records its event after the resume signal; catch it while open.
     connect(&m_store, &PreferenceStore::changed, this, [this](const QString& key) {
-        if (m_panelOpen && key == MessageHistory::historyKey)
+        if (m_panelOpen && key == Preferences::relationshipHistory.name)
             reloadHistory();
     });
     m_tick.setInterval(tickMilliseconds);

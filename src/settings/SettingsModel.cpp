@@ -11,9 +11,9 @@ SettingsModel::SettingsModel(PreferenceStore& store, LoginItemManager& loginItem
     QString version, QObject* parent)
     : QObject(parent)
     , m_loginItems(loginItems)
-    , m_enabled(store, QStringLiteral("tetherlingEnabled"), true)
-    , m_sensitivity(store, QStringLiteral("sensitivityLevel"), qint64(1))
-    , m_grace(store, QStringLiteral("gracePeriodMinutes"), qint64(5))
+    , m_enabled(store, Preferences::tetherlingEnabled)
+    , m_sensitivity(store, Preferences::sensitivityLevel)
+    , m_grace(store, Preferences::gracePeriodMinutes)
     , m_links(std::move(links))
     , m_version(std::move(version))
 {

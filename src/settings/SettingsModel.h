@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "menubar/BoundPreference.h"
+#include "memory/BoundPreference.h"
 
 #include <QObject>
 #include <QUrl>

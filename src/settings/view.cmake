@@ -19,7 +19,7 @@ qt_add_qml_module(tetherling_settingsview
         SettingsModel.h SettingsModel.cpp
         SettingsWindow.h SettingsWindow.cpp)
 target_link_libraries(tetherling_settingsview PUBLIC
-    tetherling_options tetherling_viewbindings tetherling_loginitems Qt6::Quick)
+    tetherling_options tetherling_memory tetherling_loginitems Qt6::Quick)
 target_include_directories(tetherling_settingsview PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(tetherling_settingsview PRIVATE
     TETHERLING_WEBSITE_URL="${TETHERLING_WEBSITE_URL}"

@@ -5,6 +5,7 @@
 #include "app/SplashPresenter.h"
 #include "app/WakeMonitor.h"
 #include "memory/MessageHistory.h"
+#include "memory/PreferenceSchema.h"
 #include "platform/FrontmostApplication.h"
 #include "platform/LoginItems.h"
 #include "support/Eventually.h"
@@ -151,14 +152,14 @@ protected:
         // One neutral message per bracket, named after it, so a test can tell which was used.
         for (MessageBracket bracket : allBrackets)
             catalogue.insert(bracket, {message(u"neutral "_s + bracketName(bracket))});
-        defaults.setBool(AppDelegate::enabledKey, true);
-        defaults.setInteger(AppDelegate::sensitivityKey, 1);
-        defaults.setInteger(AppDelegate::gracePeriodKey, 5);
+        store.setBool(Preferences::tetherlingEnabled.name, true);
+        store.setInteger(Preferences::sensitivityLevel.name, 1);
+        store.setInteger(Preferences::gracePeriodMinutes.name, 5);
     }
 
     AppDelegate::Collaborators collaborators()
     {
-        return {defaults, history, clock, frontmost, delayedCall, splash, monitor, loginItems,
+        return {store, history, clock, frontmost, delayedCall, splash, monitor, loginItems,
             [this](MessageBracket bracket) { return catalogue.value(bracket); }};
     }
 
@@ -169,10 +170,10 @@ protected:
         delayedCall.runPending();
     }
 
-    InMemoryPreferenceStore defaults;
+    InMemoryPreferenceStore store;
     FakeClock clock {1'750'000'000.0};
     FakeRandomSource random;
-    MessageHistory history {defaults, clock, random};
+    MessageHistory history {store, clock, random};
     FakeFrontmost frontmost;
     FakeDelayedCall delayedCall;
     RecordingSplash splash;
@@ -257,18 +258,18 @@ TEST_P(HandleWakeTest, ReactsOnlyWhenEveryRulePasses)
 {
     const WakeCase& wake = GetParam();
     if (wake.enabled)
-        defaults.setBool(AppDelegate::enabledKey, *wake.enabled);
+        store.setBool(Preferences::tetherlingEnabled.name, *wake.enabled);
     else
-        defaults.removeObjectForKey(AppDelegate::enabledKey);
-    defaults.setInteger(AppDelegate::sensitivityKey, wake.sensitivity);
-    defaults.setInteger(AppDelegate::gracePeriodKey, wake.graceMinutes);
+        store.remove(Preferences::tetherlingEnabled.name);
+    store.setInteger(Preferences::sensitivityLevel.name, wake.sensitivity);
+    store.setInteger(Preferences::gracePeriodMinutes.name, wake.graceMinutes);
     frontmost.identifiers = wake.frontmost;
 
     wakeAndWait(wake.source, wake.duration);
 
     ASSERT_EQ(splash.splashes.size(), wake.reacts ? 1 : 0);
     EXPECT_EQ(history.loadHistory().size(), wake.reacts ? 1 : 0);
-    EXPECT_EQ(defaults.objectForKey(AppDelegate::lastWakeTimestampKey).has_value(), wake.reacts);
+    EXPECT_EQ(store.value(Preferences::lastWakeTimestamp.name).has_value(), wake.reacts);
     if (wake.reacts) {
         EXPECT_EQ(splash.splashes[0].bracket, bracketForDuration(wake.duration));
     }
@@ -279,18 +280,18 @@ INSTANTIATE_TEST_SUITE_P(Table, HandleWakeTest, testing::ValuesIn(wakeCases),
 
 TEST_F(AppDelegateTest, SwitchOffReadsNothingElse)
 {
-    defaults.setBool(AppDelegate::enabledKey, false);
+    store.setBool(Preferences::tetherlingEnabled.name, false);
     frontmost.identifiers = {u"firefox"_s};
-    defaults.reads.clear();
+    store.reads.clear();
     for (WakeSource source : {sys, disp, lock})
         delegate->handleWake(source, 86'400.0);
-    EXPECT_EQ(defaults.reads, QStringList(3, AppDelegate::enabledKey));
+    EXPECT_EQ(store.reads, QStringList(3, Preferences::tetherlingEnabled.name));
     EXPECT_TRUE(delayedCall.tasks.isEmpty());
 }
 
 TEST_F(AppDelegateTest, ClockWentBackSpeaksFromTimeTravel)
 {
-    defaults.setInteger(AppDelegate::gracePeriodKey, 15);
+    store.setInteger(Preferences::gracePeriodMinutes.name, 15);
     wakeAndWait(sys, -1.0);
     ASSERT_EQ(splash.splashes.size(), 1);
     EXPECT_EQ(splash.splashes[0].bracket, MessageBracket::timeTravel);
@@ -307,7 +308,7 @@ TEST_F(AppDelegateTest, RecordsTheWakeBeforeThePresentation)
     EXPECT_TRUE(splash.splashes.isEmpty());
     const MessageBracket bracket = bracketForDuration(2000.0);
     const QString text = u"neutral "_s + bracketName(bracket);
-    EXPECT_EQ(defaults.doubleForKey(AppDelegate::lastWakeTimestampKey), clock.now());
+    EXPECT_EQ(store.doubleValue(Preferences::lastWakeTimestamp.name), clock.now());
     EXPECT_TRUE(history.seenMessages(bracket).contains(text));
     const QList<HistoryEvent> events = history.loadHistory();
     ASSERT_EQ(events.size(), 1);
@@ -333,16 +334,16 @@ TEST_F(AppDelegateTest, NoMessageLeavesEverythingAsItWas)
 
     EXPECT_TRUE(splash.splashes.isEmpty());
     EXPECT_TRUE(delayedCall.delays.isEmpty());
-    EXPECT_FALSE(defaults.objectForKey(AppDelegate::lastWakeTimestampKey));
+    EXPECT_FALSE(store.value(Preferences::lastWakeTimestamp.name));
     EXPECT_TRUE(history.loadHistory().isEmpty());
-    EXPECT_FALSE(defaults.objectForKey(MessageHistory::seenKey(bracket)));
+    EXPECT_FALSE(store.value(MessageHistory::seenKey(bracket)));
     EXPECT_EQ(history.seenMessages(MessageBracket::existential), QSet<QString> {u"older"_s});
 }
 
 TEST_F(AppDelegateTest, OverlayGetsTheToneOfTheWarmthNotOfTheMessage)
 {
     // Only a neutral message fits, so the selection falls back to it at warmth 4.
-    defaults.setInteger(MessageHistory::warmthKey, 4);
+    store.setInteger(Preferences::warmthScore.name, 4);
     wakeAndWait(sys, 2000.0);
     ASSERT_EQ(splash.splashes.size(), 1);
     EXPECT_EQ(splash.splashes[0].tone, Tone::warm);
@@ -351,7 +352,7 @@ TEST_F(AppDelegateTest, OverlayGetsTheToneOfTheWarmthNotOfTheMessage)
     const MessageBracket bracket = bracketForDuration(2000.0);
     catalogue[bracket]
         = {message(u"n"_s), message(u"w"_s, Tone::warm), message(u"c"_s, Tone::cold)};
-    defaults.setInteger(MessageHistory::warmthKey, -4);
+    store.setInteger(Preferences::warmthScore.name, -4);
     wakeAndWait(sys, 2000.0);
     ASSERT_EQ(splash.splashes.size(), 2);
     EXPECT_EQ(splash.splashes[1].text, u"c"_s);
@@ -385,7 +386,7 @@ struct ReplyCase
 TEST_F(AppDelegateTest, ReplyMovesTheWarmthWithinItsBounds)
 {
     for (const ReplyCase reply : {ReplyCase {10, 1, 10}, {0, -1, -1}, {-10, -1, -10}, {3, 1, 4}}) {
-        defaults.setInteger(MessageHistory::warmthKey, reply.warmth);
+        store.setInteger(Preferences::warmthScore.name, reply.warmth);
         splash.splashes.clear();
         wakeAndWait(sys, 2000.0);
         ASSERT_EQ(splash.splashes.size(), 1);
@@ -406,7 +407,7 @@ TEST_F(AppDelegateTest, PresentationWaitsForTheUnlock)
     EXPECT_TRUE(splash.splashes.isEmpty());
     // The wake is recorded as usual; only the showing waits.
     EXPECT_EQ(history.loadHistory().size(), 1);
-    EXPECT_EQ(defaults.doubleForKey(AppDelegate::lastWakeTimestampKey), clock.now());
+    EXPECT_EQ(store.doubleValue(Preferences::lastWakeTimestamp.name), clock.now());
 
     monitor.setLocked(true);
     EXPECT_TRUE(splash.splashes.isEmpty());
@@ -457,7 +458,7 @@ TEST_F(AppDelegateTest, CallbacksDoNothingOnceTheDelegateIsGone)
     splash.onboardingComplete();
     EXPECT_TRUE(splash.splashes.isEmpty());
     EXPECT_TRUE(delayedCall.tasks.isEmpty());
-    EXPECT_FALSE(defaults.objectForKey(AppDelegate::onboardingCompletedKey));
+    EXPECT_FALSE(store.value(Preferences::onboardingCompleted.name));
 }
 
 TEST(MainLoopDelayedCall, RunsOnTheEventLoopNoEarlierThanTheDelay)
@@ -478,9 +479,9 @@ class LaunchTest : public AppDelegateTest
 protected:
     LaunchTest()
     {
-        for (const QString& key :
-            {AppDelegate::enabledKey, AppDelegate::sensitivityKey, AppDelegate::gracePeriodKey})
-            defaults.removeObjectForKey(key);
+        for (const QString& key : {Preferences::tetherlingEnabled.name,
+                 Preferences::sensitivityLevel.name, Preferences::gracePeriodMinutes.name})
+            store.remove(key);
     }
 };
 
@@ -488,9 +489,9 @@ TEST_F(LaunchTest, FreshInstallation)
 {
     delegate->applicationDidFinishLaunching();
 
-    EXPECT_EQ(defaults.objectForKey(AppDelegate::gracePeriodKey), QJsonValue(5));
-    EXPECT_EQ(defaults.objectForKey(AppDelegate::enabledKey), QJsonValue(true));
-    EXPECT_EQ(defaults.objectForKey(AppDelegate::sensitivityKey), QJsonValue(1));
+    EXPECT_EQ(store.value(Preferences::gracePeriodMinutes.name), QJsonValue(5));
+    EXPECT_EQ(store.value(Preferences::tetherlingEnabled.name), QJsonValue(true));
+    EXPECT_EQ(store.value(Preferences::sensitivityLevel.name), QJsonValue(1));
     EXPECT_EQ(splash.onboardings, 1);
     EXPECT_TRUE(monitor.observing);
     EXPECT_TRUE(monitor.callbackSetAtStart);
@@ -503,14 +504,14 @@ TEST_F(LaunchTest, FreshInstallation)
 
 TEST_F(LaunchTest, StoredValuesSurvive)
 {
-    defaults.setBool(AppDelegate::enabledKey, false);
-    defaults.setInteger(AppDelegate::gracePeriodKey, 0);
+    store.setBool(Preferences::tetherlingEnabled.name, false);
+    store.setInteger(Preferences::gracePeriodMinutes.name, 0);
     delegate->applicationDidFinishLaunching();
     delegate->applicationDidFinishLaunching();
 
-    EXPECT_EQ(defaults.objectForKey(AppDelegate::enabledKey), QJsonValue(false));
-    EXPECT_EQ(defaults.objectForKey(AppDelegate::gracePeriodKey), QJsonValue(0));
-    EXPECT_EQ(defaults.objectForKey(AppDelegate::sensitivityKey), QJsonValue(1));
+    EXPECT_EQ(store.value(Preferences::tetherlingEnabled.name), QJsonValue(false));
+    EXPECT_EQ(store.value(Preferences::gracePeriodMinutes.name), QJsonValue(0));
+    EXPECT_EQ(store.value(Preferences::sensitivityLevel.name), QJsonValue(1));
     monitor.onWake(sys, 86'400.0);
     delayedCall.runPending();
     EXPECT_TRUE(splash.splashes.isEmpty());
@@ -518,7 +519,7 @@ TEST_F(LaunchTest, StoredValuesSurvive)
 
 TEST_F(LaunchTest, CompletedOnboardingShowsNoPanel)
 {
-    defaults.setBool(AppDelegate::onboardingCompletedKey, true);
+    store.setBool(Preferences::onboardingCompleted.name, true);
     delegate->applicationDidFinishLaunching();
     EXPECT_EQ(splash.onboardings, 0);
     EXPECT_TRUE(monitor.observing);
@@ -553,7 +554,7 @@ TEST_P(FinishOnboardingTest, RecordsDismissesAndTurnsLaunchAtLoginOn)
 
     splash.onboardingComplete();
 
-    EXPECT_EQ(defaults.objectForKey(AppDelegate::onboardingCompletedKey), QJsonValue(true));
+    EXPECT_EQ(store.value(Preferences::onboardingCompleted.name), QJsonValue(true));
     EXPECT_EQ(splash.dismissals, 1);
     EXPECT_EQ(loginItems.registrations, onboarding.registrations);
     EXPECT_EQ(loginItems.current, onboarding.after);

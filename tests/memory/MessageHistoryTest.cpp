@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/MessageHistory.h"
 
+#include "memory/PreferenceSchema.h"
 #include "support/FakeClock.h"
 #include "support/FakeRandomSource.h"
 #include "support/InMemoryPreferenceStore.h"
@@ -27,10 +28,10 @@ TaggedMessage message(const QString& text)
 class MessageHistoryTest : public testing::Test
 {
 protected:
-    InMemoryPreferenceStore defaults;
+    InMemoryPreferenceStore store;
     FakeClock clock {1'750'000'000.0};
     FakeRandomSource random;
-    MessageHistory history {defaults, clock, random};
+    MessageHistory history {store, clock, random};
 };
 
 TEST_F(MessageHistoryTest, AFreshStoreIsEmpty)
@@ -50,13 +51,13 @@ TEST_F(MessageHistoryTest, MarkSeenKeepsASetPerBracket)
     history.markSeen(u"a"_s, MessageBracket::mildlyClingy);
     history.markSeen(u"c"_s, MessageBracket::existential);
     EXPECT_EQ(history.seenMessages(MessageBracket::mildlyClingy), (QSet<QString> {u"a"_s, u"b"_s}));
-    EXPECT_EQ(defaults.stringArrayForKey(u"seenMessages_mildlyClingy"_s)->size(), 2);
+    EXPECT_EQ(store.stringArrayValue(u"seenMessages_mildlyClingy"_s)->size(), 2);
     EXPECT_EQ(history.seenMessages(MessageBracket::existential), (QSet<QString> {u"c"_s}));
 
     // Duplicates or a wrong type written by something else.
-    defaults.setRaw(u"seenMessages_gettingNeedy"_s, QJsonArray {u"x"_s, u"x"_s});
+    store.setValue(u"seenMessages_gettingNeedy"_s, QJsonArray {u"x"_s, u"x"_s});
     EXPECT_EQ(history.seenMessages(MessageBracket::gettingNeedy), (QSet<QString> {u"x"_s}));
-    defaults.setRaw(u"seenMessages_gettingNeedy"_s, QJsonArray {u"x"_s, 3});
+    store.setValue(u"seenMessages_gettingNeedy"_s, QJsonArray {u"x"_s, 3});
     EXPECT_TRUE(history.seenMessages(MessageBracket::gettingNeedy).isEmpty());
 }
 
@@ -88,7 +89,7 @@ TEST_F(MessageHistoryTest, PickResetsTheBracketWhenEverythingWasSeen)
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->text, u"b"_s);
     EXPECT_EQ(random.counts.last(), 2);
-    EXPECT_FALSE(defaults.objectForKey(u"seenMessages_gettingNeedy"_s).has_value());
+    EXPECT_FALSE(store.value(u"seenMessages_gettingNeedy"_s).has_value());
     EXPECT_EQ(history.seenMessages(MessageBracket::existential).size(), 1)
         << "other brackets keep theirs";
 
@@ -100,7 +101,7 @@ TEST_F(MessageHistoryTest, PickFromNothingStillResets)
 {
     history.markSeen(u"a"_s, MessageBracket::timeTravel);
     EXPECT_FALSE(history.pickMessage({}, MessageBracket::timeTravel).has_value());
-    EXPECT_FALSE(defaults.objectForKey(u"seenMessages_timeTravel"_s).has_value());
+    EXPECT_FALSE(store.value(u"seenMessages_timeTravel"_s).has_value());
     EXPECT_TRUE(random.counts.isEmpty());
 }
 
@@ -125,7 +126,7 @@ TEST_F(MessageHistoryTest, StoredFormIsCompactWithUpperCaseIdsAndReferenceDates)
     const HistoryEvent event {QUuid::fromString(u"0f8fad5b-d9cb-469f-a165-70867728950e"_s),
         978307200.0 + 1000.5, -1.0, u"Quote \" and — dash\\ \n\x01"_s, u"timeTravel"_s};
     history.saveHistory({event});
-    const QByteArray bytes = *defaults.dataForKey(MessageHistory::historyKey);
+    const QByteArray bytes = *store.dataValue(Preferences::relationshipHistory.name);
     EXPECT_EQ(bytes,
         R"([{"bracketName":"timeTravel","date":1000.5,"durationSeconds":-1,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","message":"Quote \" and — dash\\ \n\u0001"}])");
     EXPECT_EQ(history.loadHistory(), QList<HistoryEvent> {event});
@@ -171,17 +172,17 @@ TEST_F(MessageHistoryTest, UndecodableHistoryReadsEmptyAndIsReplacedByTheNextEve
         {"one bad among good", "[" + good + R"(,{"id":"x"}])"},
     };
     for (const auto& [name, bytes] : cases) {
-        defaults.setData(MessageHistory::historyKey, bytes);
+        store.setData(Preferences::relationshipHistory.name, bytes);
         EXPECT_TRUE(history.loadHistory().isEmpty()) << name;
     }
-    defaults.setRaw(MessageHistory::historyKey, u"plain string, not data"_s);
+    store.setValue(Preferences::relationshipHistory.name, u"plain string, not data"_s);
     EXPECT_TRUE(history.loadHistory().isEmpty());
 
     history.recordEvent(u"new"_s, MessageBracket::mildlyClingy, 60);
     ASSERT_EQ(history.loadHistory().size(), 1);
 
     // Lower-case ids and extra members are read.
-    defaults.setData(MessageHistory::historyKey, "[" + good + "]");
+    store.setData(Preferences::relationshipHistory.name, "[" + good + "]");
     ASSERT_EQ(history.loadHistory().size(), 1);
     EXPECT_EQ(history.loadHistory().first().date, 978307201.0);
 }
@@ -198,13 +199,13 @@ TEST_F(MessageHistoryTest, WarmthStaysWithinTen)
         {25, -1, 10}, {-40, 1, -10}, {std::numeric_limits<qint64>::max(), 1, 10},
         {std::numeric_limits<qint64>::min(), -1, -10}};
     for (const Case& c : cases) {
-        defaults.removeObjectForKey(MessageHistory::warmthKey);
+        store.remove(Preferences::warmthScore.name);
         if (c.stored)
-            defaults.setInteger(MessageHistory::warmthKey, *c.stored);
+            store.setInteger(Preferences::warmthScore.name, *c.stored);
         history.adjustWarmth(c.delta);
         EXPECT_EQ(history.currentWarmth(), c.expected)
             << "stored " << c.stored.value_or(0) << " delta " << c.delta;
-        EXPECT_TRUE(defaults.objectForKey(MessageHistory::warmthKey).has_value());
+        EXPECT_TRUE(store.value(Preferences::warmthScore.name).has_value());
     }
 }
 

@@ -48,9 +48,9 @@ TEST_P(StoredPauseTest, OnlyAnEndStillAheadIsAPause)
     const QJsonValue& raw = GetParam().value;
     const double relative = raw.isDouble() ? raw.toDouble() : 0.0;
     if (raw.isDouble())
-        store.setRaw(PauseSchedule::pausedUntilKey, clock.now() + relative);
+        store.setValue(PauseSchedule::pausedUntilKey, clock.now() + relative);
     else if (!raw.isUndefined())
-        store.setRaw(PauseSchedule::pausedUntilKey, raw);
+        store.setValue(PauseSchedule::pausedUntilKey, raw);
 
     EXPECT_EQ(pause.isPaused(), GetParam().paused);
     if (GetParam().paused)
@@ -73,7 +73,7 @@ TEST_F(PauseScheduleTest, PausesForAnHourAcrossARestartAndEndsByItself)
     QSignalSpy changes(&pause, &PauseSchedule::changed);
     pause.pauseFor(60);
     EXPECT_EQ(pause.pausedUntil(), clock.now() + 3600.0);
-    EXPECT_EQ(store.doubleForKey(u"pausedUntil"_s), clock.now() + 3600.0);
+    EXPECT_EQ(store.doubleValue(u"pausedUntil"_s), clock.now() + 3600.0);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(pause.untilText(), u"15:02"_s);
 
@@ -107,7 +107,7 @@ TEST_F(PauseScheduleTest, ResumeEndsThePauseAndForgetsIt)
     QSignalSpy changes(&pause, &PauseSchedule::changed);
     pause.resume();
     EXPECT_FALSE(pause.isPaused());
-    EXPECT_FALSE(store.objectForKey(u"pausedUntil"_s).has_value());
+    EXPECT_FALSE(store.value(u"pausedUntil"_s).has_value());
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(pause.untilText(), QString());
 }
@@ -163,7 +163,7 @@ TEST_F(PauseScheduleTest, FarEndsReadAsDates)
     pause.pauseFor(30 * 24 * 60);
     EXPECT_EQ(pause.untilText(), u"17 January 2027 14:02"_s);
     // A hand-edited end beyond any calendar still pauses and still reads as a date.
-    store.setRaw(u"pausedUntil"_s, 1e300);
+    store.setValue(u"pausedUntil"_s, 1e300);
     EXPECT_TRUE(pause.isPaused());
     EXPECT_TRUE(pause.untilText().contains(u"December 9999"_s)) << pause.untilText().toStdString();
 }

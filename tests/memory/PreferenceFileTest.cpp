@@ -67,11 +67,11 @@ TEST_F(PreferenceFile, WritesTheDocumentedTypedFormat)
     // A new process reads back what the last one wrote.
     store.reset();
     auto reopened = open();
-    EXPECT_TRUE(reopened->boolForKey(u"flag"_s));
-    EXPECT_EQ(reopened->integerForKey(u"count"_s), 9007199254740993);
-    EXPECT_EQ(reopened->doubleForKey(u"when"_s), 1750000000.25);
-    EXPECT_EQ(reopened->stringArrayForKey(u"seen"_s), (QStringList {u"a"_s, u"é — b"_s}));
-    EXPECT_EQ(reopened->dataForKey(u"blob"_s), QByteArray("\x00\x01json", 6));
+    EXPECT_TRUE(reopened->boolValue(u"flag"_s));
+    EXPECT_EQ(reopened->integerValue(u"count"_s), 9007199254740993);
+    EXPECT_EQ(reopened->doubleValue(u"when"_s), 1750000000.25);
+    EXPECT_EQ(reopened->stringArrayValue(u"seen"_s), (QStringList {u"a"_s, u"é — b"_s}));
+    EXPECT_EQ(reopened->dataValue(u"blob"_s), QByteArray("\x00\x01json", 6));
 }
 
 TEST_F(PreferenceFile, HandWrittenValuesConvertOrReadAsAbsent)
@@ -86,33 +86,33 @@ TEST_F(PreferenceFile, HandWrittenValuesConvertOrReadAsAbsent)
     })");
     auto store = open();
 
-    EXPECT_TRUE(store->boolForKey(u"boolTrue"_s));
-    EXPECT_TRUE(store->boolForKey(u"boolOne"_s));
-    EXPECT_FALSE(store->boolForKey(u"boolZero"_s));
-    EXPECT_FALSE(store->boolForKey(u"boolText"_s));
-    EXPECT_FALSE(store->boolForKey(u"missing"_s));
+    EXPECT_TRUE(store->boolValue(u"boolTrue"_s));
+    EXPECT_TRUE(store->boolValue(u"boolOne"_s));
+    EXPECT_FALSE(store->boolValue(u"boolZero"_s));
+    EXPECT_FALSE(store->boolValue(u"boolText"_s));
+    EXPECT_FALSE(store->boolValue(u"missing"_s));
 
-    EXPECT_EQ(store->integerForKey(u"intWhole"_s), 5);
-    EXPECT_EQ(store->integerForKey(u"intFraction"_s), 0);
-    EXPECT_EQ(store->integerForKey(u"intBool"_s), 1);
-    EXPECT_EQ(store->integerForKey(u"intText"_s), 0);
-    EXPECT_EQ(store->integerForKey(u"intHuge"_s), 0);
+    EXPECT_EQ(store->integerValue(u"intWhole"_s), 5);
+    EXPECT_EQ(store->integerValue(u"intFraction"_s), 0);
+    EXPECT_EQ(store->integerValue(u"intBool"_s), 1);
+    EXPECT_EQ(store->integerValue(u"intText"_s), 0);
+    EXPECT_EQ(store->integerValue(u"intHuge"_s), 0);
 
-    EXPECT_EQ(store->doubleForKey(u"doubleInt"_s), 7.0);
-    EXPECT_EQ(store->doubleForKey(u"doubleText"_s), 0.0);
-    EXPECT_EQ(store->doubleForKey(u"missing"_s), 0.0);
+    EXPECT_EQ(store->doubleValue(u"doubleInt"_s), 7.0);
+    EXPECT_EQ(store->doubleValue(u"doubleText"_s), 0.0);
+    EXPECT_EQ(store->doubleValue(u"missing"_s), 0.0);
 
-    EXPECT_EQ(store->stringArrayForKey(u"arrayMixed"_s), std::nullopt);
-    EXPECT_EQ(store->stringArrayForKey(u"arrayEmpty"_s), QStringList());
-    EXPECT_EQ(store->stringArrayForKey(u"arrayNotArray"_s), std::nullopt);
+    EXPECT_EQ(store->stringArrayValue(u"arrayMixed"_s), std::nullopt);
+    EXPECT_EQ(store->stringArrayValue(u"arrayEmpty"_s), QStringList());
+    EXPECT_EQ(store->stringArrayValue(u"arrayNotArray"_s), std::nullopt);
 
-    EXPECT_EQ(store->dataForKey(u"dataPlain"_s), std::nullopt);
-    EXPECT_EQ(store->dataForKey(u"dataBadBase64"_s), std::nullopt);
-    EXPECT_EQ(store->dataForKey(u"dataGood"_s), QByteArray("hi"));
+    EXPECT_EQ(store->dataValue(u"dataPlain"_s), std::nullopt);
+    EXPECT_EQ(store->dataValue(u"dataBadBase64"_s), std::nullopt);
+    EXPECT_EQ(store->dataValue(u"dataGood"_s), QByteArray("hi"));
 
-    EXPECT_TRUE(store->objectForKey(u"boolZero"_s).has_value());
-    EXPECT_FALSE(store->objectForKey(u"null"_s).has_value());
-    EXPECT_FALSE(store->objectForKey(u"missing"_s).has_value());
+    EXPECT_TRUE(store->value(u"boolZero"_s).has_value());
+    EXPECT_FALSE(store->value(u"null"_s).has_value());
+    EXPECT_FALSE(store->value(u"missing"_s).has_value());
 
     // Writing another key keeps every value it could not use, untouched.
     store->setBool(u"other"_s, true);
@@ -149,13 +149,13 @@ TEST_F(PreferenceFile, AnnouncesOwnWritesOnceAndOnlyOnChange)
     QSignalSpy spy(store.get(), &PreferenceStore::changed);
     store->setInteger(u"warmthScore"_s, 2);
     store->setInteger(u"warmthScore"_s, 2);
-    store->removeObjectForKey(u"warmthScore"_s);
-    store->removeObjectForKey(u"warmthScore"_s);
+    store->remove(u"warmthScore"_s);
+    store->remove(u"warmthScore"_s);
     // Let the file watcher see our own writes: they must not echo as changes.
     eventually([] { return false; }, 100);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0).at(0).toString(), u"warmthScore"_s);
-    EXPECT_FALSE(store->objectForKey(u"warmthScore"_s).has_value());
+    EXPECT_FALSE(store->value(u"warmthScore"_s).has_value());
 }
 
 TEST_F(PreferenceFile, PicksUpAndAnnouncesEditsFromOutside)
@@ -174,15 +174,15 @@ TEST_F(PreferenceFile, PicksUpAndAnnouncesEditsFromOutside)
     ASSERT_TRUE(temporary.rename(path()));
 
     ASSERT_TRUE(eventually([&] { return spy.count() == 2; }));
-    EXPECT_EQ(store->integerForKey(u"warmthScore"_s), 7);
+    EXPECT_EQ(store->integerValue(u"warmthScore"_s), 7);
     QStringList keys = {spy.at(0).at(0).toString(), spy.at(1).at(0).toString()};
     keys.sort();
     EXPECT_EQ(keys, (QStringList {u"gracePeriodMinutes"_s, u"warmthScore"_s}));
 
     // An in-place edit is seen too, and the watch survives the rename above.
     writeFile(R"({"warmthScore": -2})");
-    ASSERT_TRUE(eventually([&] { return store->integerForKey(u"warmthScore"_s) == -2; }));
-    EXPECT_FALSE(store->boolForKey(u"tetherlingEnabled"_s));
+    ASSERT_TRUE(eventually([&] { return store->integerValue(u"warmthScore"_s) == -2; }));
+    EXPECT_FALSE(store->boolValue(u"tetherlingEnabled"_s));
 }
 
 TEST_F(PreferenceFile, KeepsAnUnreadableFileBeforeReplacingIt)
@@ -192,7 +192,7 @@ TEST_F(PreferenceFile, KeepsAnUnreadableFileBeforeReplacingIt)
         QFile::remove(path() + u".corrupt"_s);
         writeFile(bytes);
         auto store = open();
-        EXPECT_EQ(store->integerForKey(u"warmthScore"_s), 0) << bytes.constData();
+        EXPECT_EQ(store->integerValue(u"warmthScore"_s), 0) << bytes.constData();
         EXPECT_FALSE(QFile::exists(path() + u".corrupt"_s)) << "reading alone changes nothing";
 
         store->setInteger(u"warmthScore"_s, 1);
@@ -212,7 +212,7 @@ TEST_F(PreferenceFile, AnUnwritableLocationKeepsValuesInMemoryAndDestroysNothing
 
     auto store = open();
     store->setInteger(u"warmthScore"_s, 5);
-    EXPECT_EQ(store->integerForKey(u"warmthScore"_s), 5);
+    EXPECT_EQ(store->integerValue(u"warmthScore"_s), 5);
     EXPECT_EQ(readFile(folder), QByteArray("mine"));
 }
 

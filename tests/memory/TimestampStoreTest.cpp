@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/TimestampStore.h"
 
+#include "memory/PreferenceSchema.h"
 #include "support/FakeClock.h"
 #include "support/InMemoryPreferenceStore.h"
 
@@ -11,9 +12,9 @@ namespace {
 class TimestampStoreTest : public testing::Test
 {
 protected:
-    InMemoryPreferenceStore defaults;
+    InMemoryPreferenceStore store;
     FakeClock clock {1'750'000'000.5};
-    TimestampStore store {defaults, clock};
+    TimestampStore timestamps {store, clock};
 };
 
 TEST_F(TimestampStoreTest, DurationFollowsTheStoredSleepTime)
@@ -36,24 +37,24 @@ TEST_F(TimestampStoreTest, DurationFollowsTheStoredSleepTime)
         {"400 days ago", now - 400 * 86400.0, 31536000.0},
     };
     for (const Case& c : cases) {
-        defaults.removeObjectForKey(TimestampStore::sleepTimeKey);
+        store.remove(Preferences::lastSleepTimestamp.name);
         if (c.stored)
-            defaults.setDouble(TimestampStore::sleepTimeKey, *c.stored);
-        EXPECT_DOUBLE_EQ(store.durationSinceSleep(), c.expected) << c.name;
+            store.setDouble(Preferences::lastSleepTimestamp.name, *c.stored);
+        EXPECT_DOUBLE_EQ(timestamps.durationSinceSleep(), c.expected) << c.name;
         EXPECT_EQ(
-            defaults.objectForKey(TimestampStore::sleepTimeKey).has_value(), c.stored.has_value())
+            store.value(Preferences::lastSleepTimestamp.name).has_value(), c.stored.has_value())
             << c.name << ": reading never clears the stored time";
     }
 }
 
 TEST_F(TimestampStoreTest, TheLastSleepWins)
 {
-    store.saveSleepTime();
+    timestamps.saveSleepTime();
     clock.advance(30);
-    store.saveSleepTime();
+    timestamps.saveSleepTime();
     clock.advance(12.5);
-    EXPECT_DOUBLE_EQ(defaults.doubleForKey(TimestampStore::sleepTimeKey), clock.now() - 12.5);
-    EXPECT_DOUBLE_EQ(store.durationSinceSleep(), 12.5);
+    EXPECT_DOUBLE_EQ(store.doubleValue(Preferences::lastSleepTimestamp.name), clock.now() - 12.5);
+    EXPECT_DOUBLE_EQ(timestamps.durationSinceSleep(), 12.5);
 }
 
 } // namespace

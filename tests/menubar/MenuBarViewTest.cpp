@@ -167,7 +167,7 @@ TEST_F(MenuBarView, SwitchOffWritesTheKeyAndShowsThePausedLine)
     QQuickItem* toggle = panel.item("enabledSwitch");
     QTest::mouseClick(panel.view.get(), Qt::LeftButton, {},
         toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
-    EXPECT_EQ(store.objectForKey(QStringLiteral("tetherlingEnabled")), QJsonValue(false));
+    EXPECT_EQ(store.value(QStringLiteral("tetherlingEnabled")), QJsonValue(false));
     EXPECT_TRUE(panel.shown("pausedLine"));
     EXPECT_EQ(
         panel.text("pausedLine"), QString::fromUtf8("Paused. I'll pretend I'm fine. \U0001F972"));

@@ -114,7 +114,7 @@ TEST_F(SettingsView, FirstOpeningShowsTheDefaults)
     EXPECT_EQ(text("graceLabel"), u"Grace period: 5 min");
     EXPECT_DOUBLE_EQ(item("graceSlider")->property("value").toDouble(), 5);
     EXPECT_EQ(text("versionLabel"), u"Tetherling v1.0");
-    EXPECT_TRUE(store.objectForKey(QStringLiteral("gracePeriodMinutes")) == std::nullopt)
+    EXPECT_TRUE(store.value(QStringLiteral("gracePeriodMinutes")) == std::nullopt)
         << "showing the defaults writes nothing";
 }
 
@@ -122,11 +122,11 @@ TEST_F(SettingsView, ControlsWriteTheirKeysAtOnce)
 {
     ASSERT_TRUE(open());
     click("enabledSwitch");
-    EXPECT_EQ(store.objectForKey(QStringLiteral("tetherlingEnabled")), QJsonValue(false));
+    EXPECT_EQ(store.value(QStringLiteral("tetherlingEnabled")), QJsonValue(false));
     click("level0");
-    EXPECT_EQ(store.objectForKey(QStringLiteral("sensitivityLevel")), QJsonValue(0));
+    EXPECT_EQ(store.value(QStringLiteral("sensitivityLevel")), QJsonValue(0));
     click("level2");
-    EXPECT_EQ(store.objectForKey(QStringLiteral("sensitivityLevel")), QJsonValue(2));
+    EXPECT_EQ(store.value(QStringLiteral("sensitivityLevel")), QJsonValue(2));
     EXPECT_TRUE(checked("level2"));
     EXPECT_FALSE(checked("level1"));
 
@@ -145,20 +145,20 @@ TEST_F(SettingsView, SliderStoresWholeMinutesFromOneToFifteen)
     ASSERT_GT(left, 0);
 
     dragSliderTo(right);
-    EXPECT_EQ(store.objectForKey(QStringLiteral("gracePeriodMinutes")), QJsonValue(15));
+    EXPECT_EQ(store.value(QStringLiteral("gracePeriodMinutes")), QJsonValue(15));
     EXPECT_EQ(text("graceLabel"), u"Grace period: 15 min");
     dragSliderTo(left);
-    EXPECT_EQ(store.objectForKey(QStringLiteral("gracePeriodMinutes")), QJsonValue(1));
+    EXPECT_EQ(store.value(QStringLiteral("gracePeriodMinutes")), QJsonValue(1));
     EXPECT_EQ(text("graceLabel"), u"Grace period: 1 min");
 
     // Mid-drag positions are stored too, always as whole numbers.
     dragSliderTo(int(slider->mapToScene({slider->width() / 2, 0}).x()));
-    const QJsonValue middle = store.objectForKey(QStringLiteral("gracePeriodMinutes")).value();
+    const QJsonValue middle = store.value(QStringLiteral("gracePeriodMinutes")).value();
     EXPECT_TRUE(middle.toDouble() > 1 && middle.toDouble() < 15) << middle.toDouble();
     EXPECT_EQ(middle.toDouble(), double(middle.toInteger()));
 
     model.setGracePeriodFromSlider(7.9);
-    EXPECT_EQ(store.objectForKey(QStringLiteral("gracePeriodMinutes")), QJsonValue(7));
+    EXPECT_EQ(store.value(QStringLiteral("gracePeriodMinutes")), QJsonValue(7));
 }
 
 TEST_F(SettingsView, AStoredGraceBeyondTheSliderShowsAsStored)
@@ -166,7 +166,7 @@ TEST_F(SettingsView, AStoredGraceBeyondTheSliderShowsAsStored)
     store.setInteger(QStringLiteral("gracePeriodMinutes"), 30);
     ASSERT_TRUE(open());
     EXPECT_EQ(text("graceLabel"), u"Grace period: 30 min");
-    EXPECT_EQ(store.objectForKey(QStringLiteral("gracePeriodMinutes")), QJsonValue(30))
+    EXPECT_EQ(store.value(QStringLiteral("gracePeriodMinutes")), QJsonValue(30))
         << "showing it must not clamp it";
     store.setInteger(QStringLiteral("gracePeriodMinutes"), 12);
     EXPECT_EQ(text("graceLabel"), u"Grace period: 12 min");

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/InMemoryPreferenceStore.h"
 
-void InMemoryPreferenceStore::setRaw(const QString& key, const QJsonValue& value)
-{
-    if (store(key, value))
-        Q_EMIT changed(key);
-}
-
-QJsonValue InMemoryPreferenceStore::storedValue(const QString& key) const
+QJsonValue InMemoryPreferenceStore::rawValue(const QString& key) const
 {
     reads.append(key);
     return m_values.value(key);
 }
 
-bool InMemoryPreferenceStore::store(const QString& key, const QJsonValue& value)
+bool InMemoryPreferenceStore::writeRaw(const QString& key, const QJsonValue& value)
 {
     if (m_values.value(key) == value)
         return false;

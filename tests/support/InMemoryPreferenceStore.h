@@ -15,14 +15,11 @@ class InMemoryPreferenceStore final : public PreferenceStore
 public:
     using PreferenceStore::PreferenceStore;
 
-    // Stores a raw JSON value, as a hand-edited file would hold it.
-    void setRaw(const QString& key, const QJsonValue& value);
-
     mutable QStringList reads;
 
 protected:
-    QJsonValue storedValue(const QString& key) const override;
-    bool store(const QString& key, const QJsonValue& value) override;
+    QJsonValue rawValue(const QString& key) const override;
+    bool writeRaw(const QString& key, const QJsonValue& value) override;
 
 private:
     QJsonObject m_values;

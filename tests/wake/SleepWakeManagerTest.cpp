@@ -38,9 +38,9 @@ protected:
         };
     }
 
-    InMemoryPreferenceStore defaults;
+    InMemoryPreferenceStore store;
     FakeClock clock;
-    TimestampStore timestamps {defaults, clock};
+    TimestampStore timestamps {store, clock};
     FakeSessionEvents* events = nullptr;
     std::unique_ptr<SleepWakeManager> manager;
     std::vector<Report> reports;
@@ -65,7 +65,7 @@ TEST_F(SleepWakeManagerTest, MergesWakesWithinTwoSecondsOfTheLastAcceptedOne)
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         FakeClock caseClock;
-        TimestampStore caseTimestamps(defaults, caseClock);
+        TimestampStore caseTimestamps(store, caseClock);
         SleepWakeManager caseManager(caseTimestamps, caseClock, nullptr);
         std::vector<bool> accepted;
         bool reported = false;
@@ -86,7 +86,7 @@ TEST_F(SleepWakeManagerTest, TheFirstWakeAfterLaunchIsAcceptedWhateverItsKind)
 {
     for (const Source source : {Source::systemSleep, Source::displaySleep, Source::screenLock}) {
         FakeClock freshClock(1'750'000'000.0, 0.0); // a steady clock just started: boot
-        TimestampStore freshTimestamps(defaults, freshClock);
+        TimestampStore freshTimestamps(store, freshClock);
         SleepWakeManager fresh(freshTimestamps, freshClock, nullptr);
         int calls = 0;
         fresh.onWake = [&](Source reported, double) {

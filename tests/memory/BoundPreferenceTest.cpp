@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "menubar/BoundPreference.h"
+#include "memory/BoundPreference.h"
 
 #include "memory/JsonFilePreferenceStore.h"
 #include "support/InMemoryPreferenceStore.h"
@@ -15,26 +15,27 @@
 
 namespace {
 
-const QString key = QStringLiteral("gracePeriodMinutes");
+const QString key = Preferences::gracePeriodMinutes.name;
+const QString enabledKey = Preferences::tetherlingEnabled.name;
 
-TEST(BoundPreference, ReadsTheViewsDefaultWhileAbsentOrUnusable)
+TEST(BoundPreference, ReadsTheKeysDefaultWhileAbsentOrUnusable)
 {
     InMemoryPreferenceStore store;
-    BoundPreference grace(store, key, qint64(5));
-    BoundPreference enabled(store, QStringLiteral("tetherlingEnabled"), true);
+    BoundPreference grace(store, Preferences::gracePeriodMinutes);
+    BoundPreference enabled(store, Preferences::tetherlingEnabled);
     EXPECT_EQ(grace.toInteger(), 5);
     EXPECT_TRUE(enabled.toBool());
 
-    store.setRaw(key, QStringLiteral("seven"));
-    store.setRaw(QStringLiteral("tetherlingEnabled"), QJsonArray());
+    store.setValue(key, QStringLiteral("seven"));
+    store.setValue(enabledKey, QJsonArray());
     EXPECT_EQ(grace.toInteger(), 5);
     EXPECT_TRUE(enabled.toBool());
 
-    store.setRaw(key, 7.5);
+    store.setValue(key, 7.5);
     EXPECT_EQ(grace.toInteger(), 5) << "a fraction is no integer";
 
-    store.setRaw(key, 0);
-    store.setRaw(QStringLiteral("tetherlingEnabled"), false);
+    store.setValue(key, 0);
+    store.setValue(enabledKey, false);
     EXPECT_EQ(grace.toInteger(), 0) << "a stored 0 is a value, not an absence";
     EXPECT_FALSE(enabled.toBool());
 }
@@ -42,17 +43,17 @@ TEST(BoundPreference, ReadsTheViewsDefaultWhileAbsentOrUnusable)
 TEST(BoundPreference, IntegerWritesKeepTheWholePartOfFractions)
 {
     InMemoryPreferenceStore store;
-    BoundPreference grace(store, key, qint64(5));
+    BoundPreference grace(store, Preferences::gracePeriodMinutes);
     grace.setValue(7.9);
-    EXPECT_EQ(store.objectForKey(key), QJsonValue(7));
+    EXPECT_EQ(store.value(key), QJsonValue(7));
     grace.setValue(-2.5);
-    EXPECT_EQ(store.objectForKey(key), QJsonValue(-2));
+    EXPECT_EQ(store.value(key), QJsonValue(-2));
     grace.setValue(std::nan(""));
-    EXPECT_EQ(store.objectForKey(key), QJsonValue(-2)) << "not-a-number writes nothing";
+    EXPECT_EQ(store.value(key), QJsonValue(-2)) << "not-a-number writes nothing";
     grace.setValue(1e300);
-    EXPECT_EQ(store.integerForKey(key), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(store.integerValue(key), std::numeric_limits<qint64>::max());
     grace.setValue(12);
-    EXPECT_EQ(store.objectForKey(key), QJsonValue(12));
+    EXPECT_EQ(store.value(key), QJsonValue(12));
 }
 
 TEST(BoundPreference, FollowsOutsideEditsOfThePreferenceFile)
@@ -60,8 +61,8 @@ TEST(BoundPreference, FollowsOutsideEditsOfThePreferenceFile)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     JsonFilePreferenceStore store(dir.path());
-    BoundPreference enabled(store, QStringLiteral("tetherlingEnabled"), true);
-    BoundPreference other(store, QStringLiteral("warmthScore"), qint64(0));
+    BoundPreference enabled(store, Preferences::tetherlingEnabled);
+    BoundPreference other(store, Preferences::warmthScore);
     enabled.setValue(true);
     QSignalSpy enabledSpy(&enabled, &BoundPreference::valueChanged);
     QSignalSpy otherSpy(&other, &BoundPreference::valueChanged);

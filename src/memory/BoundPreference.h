@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "memory/PreferenceSchema.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -14,11 +16,11 @@ class PreferenceStore;
 std::optional<qint64> truncatedToInteger(double value);
 
 // One preference key as a view sees it. `value` is read from the store on every access, and
-// is the view's own default while the key is absent or holds nothing this kind can use;
+// is the key's default while the key is absent or holds nothing its type can use;
 // `setValue` stores at once. `valueChanged` follows every change of the key in the store, made
 // by this process or by another one through the preference file, so bound views re-render.
 //
-// The default's type sets the kind: bool, integer (qint64 or int) or double. An integer
+// Keys of type bool, integer or double can be bound. An integer
 // preference written from a floating-point value keeps its whole part (truncation toward
 // zero, clamped to the 64-bit range; not-a-number writes nothing), as sliders produce them.
 // The store must outlive the binding. Main thread only.
@@ -28,8 +30,7 @@ class BoundPreference final : public QObject
     Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
-    BoundPreference(PreferenceStore& store, const QString& key, const QVariant& defaultValue,
-        QObject* parent = nullptr);
+    BoundPreference(PreferenceStore& store, const PreferenceKey& key, QObject* parent = nullptr);
 
     QString key() const { return m_key; }
     QVariant value() const;
@@ -43,10 +44,8 @@ Q_SIGNALS:
     void valueChanged();
 
 private:
-    enum class Kind { boolean, integer, real };
-
     PreferenceStore& m_store;
     QString m_key;
     QVariant m_default;
-    Kind m_kind;
+    PreferenceType m_type;
 };

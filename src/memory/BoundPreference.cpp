@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "menubar/BoundPreference.h"
+#include "memory/BoundPreference.h"
 
 #include "memory/PreferenceStore.h"
 
@@ -21,25 +21,25 @@ std::optional<qint64> truncatedToInteger(double value)
     return static_cast<qint64>(std::trunc(value));
 }
 
-BoundPreference::BoundPreference(
-    PreferenceStore& store, const QString& key, const QVariant& defaultValue, QObject* parent)
+BoundPreference::BoundPreference(PreferenceStore& store, const PreferenceKey& key, QObject* parent)
     : QObject(parent)
     , m_store(store)
-    , m_key(key)
-    , m_default(defaultValue)
+    , m_key(key.name)
+    , m_type(key.type)
 {
-    switch (defaultValue.typeId()) {
-    case QMetaType::Bool:
-        m_kind = Kind::boolean;
+    switch (m_type) {
+    case PreferenceType::boolean:
+        m_default = key.defaultValue.toBool();
         break;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        m_kind = Kind::real;
-        m_default = defaultValue.toDouble();
+    case PreferenceType::real:
+        m_default = key.defaultValue.toDouble();
         break;
-    default:
-        m_kind = Kind::integer;
-        m_default = defaultValue.toLongLong();
+    case PreferenceType::integer:
+        m_default = qint64(key.defaultValue.toInteger());
+        break;
+    case PreferenceType::stringArray:
+    case PreferenceType::data:
+        Q_ASSERT_X(false, "BoundPreference", "only bool, integer and double keys bind");
         break;
     }
     connect(&m_store, &PreferenceStore::changed, this, [this](const QString& changedKey) {
@@ -50,39 +50,45 @@ BoundPreference::BoundPreference(
 
 QVariant BoundPreference::value() const
 {
-    const std::optional<QJsonValue> stored = m_store.objectForKey(m_key);
+    const std::optional<QJsonValue> stored = m_store.value(m_key);
     if (!stored || !(stored->isBool() || stored->isDouble()))
         return m_default;
-    switch (m_kind) {
-    case Kind::boolean:
-        return m_store.boolForKey(m_key);
-    case Kind::real:
-        return m_store.doubleForKey(m_key);
-    case Kind::integer:
+    switch (m_type) {
+    case PreferenceType::boolean:
+        return m_store.boolValue(m_key);
+    case PreferenceType::real:
+        return m_store.doubleValue(m_key);
+    case PreferenceType::integer:
         // A fraction or a number beyond 64 bits is no integer: the view shows its default.
         if (stored->isDouble() && stored->toInteger(0) == 0 && stored->toDouble() != 0)
             return m_default;
-        return m_store.integerForKey(m_key);
+        return m_store.integerValue(m_key);
+    case PreferenceType::stringArray:
+    case PreferenceType::data:
+        break;
     }
     return m_default;
 }
 
 void BoundPreference::setValue(const QVariant& value)
 {
-    switch (m_kind) {
-    case Kind::boolean:
+    switch (m_type) {
+    case PreferenceType::boolean:
         m_store.setBool(m_key, value.toBool());
         break;
-    case Kind::real:
+    case PreferenceType::real:
         m_store.setDouble(m_key, value.toDouble());
         break;
-    case Kind::integer:
+    case PreferenceType::integer:
         if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
             if (const std::optional<qint64> whole = truncatedToInteger(value.toDouble()))
                 m_store.setInteger(m_key, *whole);
         } else {
             m_store.setInteger(m_key, value.toLongLong());
         }
+        break;
+    case PreferenceType::stringArray:
+    case PreferenceType::data:
         break;
     }
 }
