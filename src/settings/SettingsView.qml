@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tetherling.Settings
 
-// The settings window's content: General, Sensitivity and About, every control writing at once.
+// The settings window's content: General, Sensitivity, Stay quiet when and About, every control
+// writing at once.
 Page {
     id: root
     required property SettingsModel model
@@ -52,6 +53,18 @@ Page {
         onClicked: {
             root.model.sensitivityLevel = level
             checked = Qt.binding(() => root.model.sensitivityLevel === option.level)
+        }
+    }
+
+    // One "Stay quiet when" reason, bound to the model's property of that name.
+    component QuietSwitch: Switch {
+        id: quiet
+        required property string key
+        objectName: key + "Switch"
+        checked: root.model[key]
+        onToggled: {
+            root.model[key] = checked
+            checked = Qt.binding(() => root.model[quiet.key])
         }
     }
 
@@ -126,6 +139,17 @@ Page {
                         Layout.fillWidth: true
                         onMoved: root.model.setGracePeriodFromSlider(value)
                     }
+                }
+            }
+
+            Section {
+                title: "Stay quiet when"
+                QuietSwitch { key: "quietWhenMeeting"; text: "A meeting app is in front" }
+                QuietSwitch { key: "quietWhenDoNotDisturb"; text: "Do not disturb is on" }
+                QuietSwitch { key: "quietWhenFullScreen"; text: "A window is full screen" }
+                QuietSwitch {
+                    key: "quietWhenScreenKeptAwake"
+                    text: "Another app keeps the screen awake"
                 }
             }
 
