@@ -5,6 +5,8 @@
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceStore.h"
 
+#include <QDateTime>
+
 MenuBarModel::MenuBarModel(
     PreferenceStore& store, MessageHistory& history, const Clock& clock, QObject* parent)
     : QObject(parent)
@@ -14,8 +16,11 @@ MenuBarModel::MenuBarModel(
     , m_enabled(store, Preferences::tetherlingEnabled)
     , m_lastWake(store, Preferences::lastWakeTimestamp)
     , m_warmth(store, Preferences::warmthScore)
+    , m_pause(store, clock)
 {
     connect(&m_enabled, &BoundPreference::valueChanged, this, &MenuBarModel::enabledChanged);
+    connect(&m_enabled, &BoundPreference::valueChanged, this, &MenuBarModel::pauseChanged);
+    connect(&m_pause, &PauseSchedule::changed, this, &MenuBarModel::pauseChanged);
     connect(&m_lastWake, &BoundPreference::valueChanged, this, &MenuBarModel::statusChanged);
     connect(&m_warmth, &BoundPreference::valueChanged, this, &MenuBarModel::warmthChanged);
     // A wake reaction records its event after the resume signal; catch it while open.
@@ -58,6 +63,31 @@ QColor MenuBarModel::warmthColor() const
     return warmthColour(m_warmth.toInteger());
 }
 
+QString MenuBarModel::pausedText() const
+{
+    if (!isEnabled())
+        return QStringLiteral("Paused. I'll pretend I'm fine. 🥲");
+    if (m_pause.isPaused())
+        return u"Paused until " + m_pause.untilText() + u". I'll pretend I'm fine. 🥲";
+    return {};
+}
+
+void MenuBarModel::noteQuietWake(double at, const QString& reason)
+{
+    const QString time
+        = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(at)).toString(QStringLiteral("HH:mm"));
+    m_quietLine = u"Stayed quiet at " + time + u": " + reason;
+    Q_EMIT quietLineChanged();
+}
+
+void MenuBarModel::clearQuietWake()
+{
+    if (m_quietLine.isEmpty())
+        return;
+    m_quietLine.clear();
+    Q_EMIT quietLineChanged();
+}
+
 void MenuBarModel::reloadHistory()
 {
     QList<HistoryEvent> events = m_historyStore.loadHistory();
@@ -89,6 +119,8 @@ void MenuBarModel::panelClosed()
 
 void MenuBarModel::systemWoke()
 {
+    // The pause's timer does not count the time asleep.
+    m_pause.recheck();
     if (m_panelOpen)
         reloadHistory();
 }

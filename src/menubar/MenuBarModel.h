@@ -2,6 +2,7 @@
 #pragma once
 
 #include "memory/BoundPreference.h"
+#include "memory/PauseSchedule.h"
 #include "menubar/HistoryListModel.h"
 #include "menubar/RelationshipStatus.h"
 
@@ -14,10 +15,11 @@ class Clock;
 class MessageHistory;
 class PreferenceStore;
 
-// What the menu-bar panel shows, worked out from the preference store: the master switch, the
-// relationship status from "lastWakeTimestamp", the warmth from "warmthScore", and the ten
-// newest wakes. Bound values follow their keys at once. The history is loaded when the panel
-// opens, when the system wakes and when the stored history changes while the panel is open.
+// What the menu-bar panel shows, worked out from the preference store: the master switch and
+// the pause, why the last wake stayed quiet, the relationship status from "lastWakeTimestamp", the
+// warmth from "warmthScore", and the ten newest wakes. Bound values follow their keys at once. The
+// history is loaded when the panel opens, when the system wakes and when the stored history changes
+// while the panel is open.
 //
 // "How long ago" texts and the status move with the clock only while the panel is open: a
 // 30-second timer runs between panelOpened() and panelClosed() and never otherwise, so a
@@ -37,6 +39,10 @@ class MenuBarModel : public QObject
     Q_PROPERTY(QColor warmthColor READ warmthColor NOTIFY warmthChanged)
     Q_PROPERTY(HistoryListModel* history READ historyModel CONSTANT)
     Q_PROPERTY(int historyCount READ historyCount NOTIFY historyChanged)
+    Q_PROPERTY(bool paused READ isPaused NOTIFY pauseChanged)
+    // The notice under the header while the app keeps quiet; empty while it does not.
+    Q_PROPERTY(QString pausedText READ pausedText NOTIFY pauseChanged)
+    Q_PROPERTY(QString quietLine READ quietLine NOTIFY quietLineChanged)
 
 public:
     static constexpr qsizetype maxRows = 10;
@@ -69,6 +75,20 @@ public:
     bool isPanelOpen() const { return m_panelOpen; }
     bool isTicking() const { return m_tick.isActive(); }
 
+    bool isPaused() const { return m_pause.isPaused(); }
+    QString pausedText() const;
+    PauseSchedule& pause() { return m_pause; }
+    Q_INVOKABLE void pauseForAnHour() { m_pause.pauseFor(60); }
+    Q_INVOKABLE void pauseUntilTomorrow() { m_pause.pauseUntilTomorrow(); }
+    Q_INVOKABLE void resume() { m_pause.resume(); }
+
+    // "Stayed quiet at 14:02: do not disturb was on", or empty.
+    QString quietLine() const { return m_quietLine; }
+    // A wake at `at` (seconds since 1970) stayed quiet for `reason` ("do not disturb was on").
+    void noteQuietWake(double at, const QString& reason);
+    // A wake showed a message: the last quiet one is old news.
+    void clearQuietWake();
+
     Q_INVOKABLE void openSettings() { Q_EMIT settingsRequested(); }
     Q_INVOKABLE void checkForUpdates() { Q_EMIT updateCheckRequested(); }
     Q_INVOKABLE void quit() { Q_EMIT quitRequested(); }
@@ -82,6 +102,8 @@ Q_SIGNALS:
     void statusChanged();
     void warmthChanged();
     void historyChanged();
+    void pauseChanged();
+    void quietLineChanged();
     void settingsRequested();
     void updateCheckRequested();
     void quitRequested();
@@ -93,6 +115,8 @@ private:
     BoundPreference m_enabled;
     BoundPreference m_lastWake;
     BoundPreference m_warmth;
+    PauseSchedule m_pause;
+    QString m_quietLine;
     HistoryListModel m_rows;
     QTimer m_tick;
     bool m_panelOpen = false;

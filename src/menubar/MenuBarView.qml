@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Tetherling.MenuBar
 
 // The panel that opens from the tray icon: name, mood and switch; paused notice; status and
-// warmth; the latest wakes; the commands.
+// warmth, and why the last wake stayed quiet; the latest wakes; pausing; the commands.
 Pane {
     id: root
     required property MenuBarModel model
@@ -59,8 +59,10 @@ Pane {
 
         Label {
             objectName: "pausedLine"
-            visible: !root.model.enabled
-            text: "Paused. I'll pretend I'm fine. 🥲"
+            visible: text !== ""
+            text: root.model.pausedText
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
             font: TextStyle.caption
             color: TextStyle.secondary(palette.windowText)
             Layout.leftMargin: TextStyle.horizontalPadding
@@ -101,6 +103,15 @@ Pane {
                     }
                 }
             }
+            Label {
+                objectName: "quietLine"
+                visible: text !== ""
+                text: root.model.quietLine
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                font: TextStyle.caption
+                color: TextStyle.secondary(palette.windowText)
+            }
         }
 
         Divider {}
@@ -111,6 +122,30 @@ Pane {
         }
 
         Divider {}
+
+        RowLayout {
+            spacing: 12
+            Layout.leftMargin: TextStyle.horizontalPadding
+            Layout.rightMargin: TextStyle.horizontalPadding
+            CommandButton {
+                objectName: "pauseHourButton"
+                visible: !root.model.paused
+                text: "Pause for 1 hour"
+                onClicked: root.model.pauseForAnHour()
+            }
+            CommandButton {
+                objectName: "pauseTomorrowButton"
+                visible: !root.model.paused
+                text: "Pause until tomorrow"
+                onClicked: root.model.pauseUntilTomorrow()
+            }
+            CommandButton {
+                objectName: "resumeButton"
+                visible: root.model.paused
+                text: "Resume"
+                onClicked: root.model.resume()
+            }
+        }
 
         RowLayout {
             spacing: 12
