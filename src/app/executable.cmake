@@ -17,7 +17,8 @@ qt_add_resources(tetherling_scene "tetherling_icons"
 
 qt_add_executable(tetherling ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(tetherling PRIVATE tetherling_options tetherling_scene tetherling_app
-    tetherling_wake tetherling_platform_overlay
+    tetherling_wake tetherling_splash tetherling_onboarding tetherling_platform_desktop tetherling_platform_busy
+    tetherling_platform_overlay
     tetherling_menubarplugin tetherling_settingsviewplugin
     tetherling_splashplugin tetherling_onboardingplugin
     Qt6::QuickControls2)

@@ -66,9 +66,7 @@ void SleepWakeManager::reportWake(WakeSource source)
     if (m_lastWakeTime && now - *m_lastWakeTime <= mergeWindowSeconds)
         return;
     m_lastWakeTime = now;
-    const double duration = m_timestamps.durationSinceSleep();
-    if (onWake)
-        onWake(source, duration);
+    Q_EMIT wakeAccepted(source, m_timestamps.durationSinceSleep());
 }
 
 void SleepWakeManager::systemWillSleep()

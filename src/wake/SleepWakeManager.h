@@ -3,7 +3,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,9 +11,9 @@ class SessionEvents;
 class TimestampStore;
 
 // Turns the session's six sleep-related events into a stored sleep time (at every sleep,
-// display sleep or lock) and one wake report (at every wake, display wake or unlock), with the
-// kind of wake and the absence in seconds. Wakes within two seconds of the last accepted one
-// are dropped, measured on the steady clock so that a clock set back cannot silence the
+// display sleep or lock) and one wakeAccepted signal (at every wake, display wake or unlock),
+// with the kind of wake and the absence in seconds. Wakes within two seconds of the last accepted
+// one are dropped, measured on the steady clock so that a clock set back cannot silence the
 // monitor. Everything runs on the main thread.
 class SleepWakeManager : public QObject
 {
@@ -22,7 +21,7 @@ class SleepWakeManager : public QObject
 
 public:
     enum class WakeSource { systemSleep = 0, displaySleep = 1, screenLock = 2 };
-    using WakeCallback = std::function<void(WakeSource source, double durationSeconds)>;
+    Q_ENUM(WakeSource)
 
     static constexpr double mergeWindowSeconds = 2.0;
 
@@ -34,9 +33,6 @@ public:
     // The process's monitor over the standard timestamp store, clock and session events.
     static SleepWakeManager& shared();
 
-    // Whom to tell about an accepted wake; set once at launch, before startObserving().
-    WakeCallback onWake;
-
     // Connects the six handlers to the session events and starts them; a second call does
     // nothing. stopObserving() disconnects and stops them; the destructor calls it.
     void startObserving();
@@ -45,8 +41,9 @@ public:
     // Whether the session is locked now, as far as the session events can tell.
     bool isSessionLocked() const;
 
-    // Reports a wake unless one was accepted at most two seconds before (steady clock); the
-    // first wake is always accepted. An accepted wake moves the window even without onWake.
+    // Emits wakeAccepted unless a wake was accepted at most two seconds before (steady clock);
+    // the first wake is always accepted. An accepted wake moves the window even when nobody
+    // listens.
     void reportWake(WakeSource source);
 
     // The handlers, one per session event, named after the notifications they stand for.
@@ -61,6 +58,8 @@ public:
     void screenUnlocked();
 
 Q_SIGNALS:
+    // One accepted wake: its kind and the absence (TimestampStore::durationSinceSleep()).
+    void wakeAccepted(SleepWakeManager::WakeSource source, double seconds);
     // Every system resume, merged or not: views that show stored state reload on it.
     void systemWoke();
     // The merged lock state changed.

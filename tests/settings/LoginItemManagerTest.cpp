@@ -3,6 +3,7 @@
 
 #include "platform/LoginItems.h"
 #include "platform/linux/XdgAutostartLoginItems.h"
+#include "support/FakeLoginItems.h"
 
 #include <QFile>
 #include <QMetaProperty>
@@ -16,40 +17,9 @@ using Status = LoginItems::Status;
 
 namespace {
 
-class ScriptedLoginItems final : public LoginItems
-{
-public:
-    Status status() const override
-    {
-        ++statusReads;
-        return current;
-    }
-    Result registerItem() override
-    {
-        calls.append(u"register"_s);
-        if (!failure.isEmpty())
-            return {failure};
-        current = Status::enabled;
-        return {};
-    }
-    Result unregisterItem() override
-    {
-        calls.append(u"unregister"_s);
-        if (!failure.isEmpty())
-            return {failure};
-        current = Status::notRegistered;
-        return {};
-    }
-
-    Status current = Status::notRegistered;
-    QString failure;
-    QStringList calls;
-    mutable int statusReads = 0;
-};
-
 TEST(LoginItemManager, OnlyEnabledCountsAndEveryReadAsksAfresh)
 {
-    ScriptedLoginItems items;
+    FakeLoginItems items;
     LoginItemManager manager(items);
     for (const auto& [status, on] :
         {std::pair {Status::notRegistered, false}, {Status::enabled, true},
@@ -62,7 +32,7 @@ TEST(LoginItemManager, OnlyEnabledCountsAndEveryReadAsksAfresh)
 
 TEST(LoginItemManager, ASuccessfulChangeIsAnnounced)
 {
-    ScriptedLoginItems items;
+    FakeLoginItems items;
     LoginItemManager manager(items);
     QSignalSpy changed(&manager, &LoginItemManager::changed);
 
@@ -80,7 +50,7 @@ TEST(LoginItemManager, ASuccessfulChangeIsAnnounced)
 
 TEST(LoginItemManager, AFailureIsDroppedAndTheStatusStillAnswers)
 {
-    ScriptedLoginItems items;
+    FakeLoginItems items;
     items.failure = u"refused"_s;
     LoginItemManager manager(items);
     QSignalSpy changed(&manager, &LoginItemManager::changed);
@@ -95,7 +65,7 @@ TEST(LoginItemManager, AFailureIsDroppedAndTheStatusStillAnswers)
 
 TEST(LoginItemManager, ViewsCanBindTheProperty)
 {
-    ScriptedLoginItems items;
+    FakeLoginItems items;
     LoginItemManager manager(items);
     const QMetaProperty property = manager.metaObject()->property(
         manager.metaObject()->indexOfProperty("launchAtLoginEnabled"));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's content as a user sees and uses it, rendered offscreen.
-#include "platform/LoginItems.h"
 #include "settings/LoginItemManager.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindow.h"
+#include "support/FakeLoginItems.h"
 #include "support/InMemoryPreferenceStore.h"
 #include "support/QmlView.h"
 
@@ -23,31 +23,6 @@ Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
 namespace {
 
 const QUrl viewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Settings/SettingsView.qml"));
-
-// A registration that does what it is told, or fails, or waits for approval.
-class FakeLoginItems final : public LoginItems
-{
-public:
-    Status status() const override { return current; }
-    Result registerItem() override
-    {
-        ++registerCalls;
-        if (!registerError.isEmpty())
-            return {registerError};
-        current = statusAfterRegister;
-        return {};
-    }
-    Result unregisterItem() override
-    {
-        current = Status::notRegistered;
-        return {};
-    }
-
-    Status current = Status::notRegistered;
-    Status statusAfterRegister = Status::enabled;
-    QString registerError;
-    int registerCalls = 0;
-};
 
 class SettingsView : public testing::Test
 {
@@ -220,18 +195,18 @@ TEST_F(SettingsView, LaunchAtLoginShowsTheRegistrationsRealStatus)
 {
     ASSERT_TRUE(open());
     click("launchAtLoginSwitch");
-    EXPECT_EQ(loginItems.registerCalls, 1);
+    EXPECT_EQ(loginItems.registrations(), 1);
     EXPECT_TRUE(checked("launchAtLoginSwitch"));
     click("launchAtLoginSwitch");
     EXPECT_EQ(loginItems.current, LoginItems::Status::notRegistered);
     EXPECT_FALSE(checked("launchAtLoginSwitch"));
 
-    loginItems.registerError = QStringLiteral("read-only folder");
+    loginItems.failure = QStringLiteral("read-only folder");
     click("launchAtLoginSwitch");
-    EXPECT_EQ(loginItems.registerCalls, 2);
+    EXPECT_EQ(loginItems.registrations(), 2);
     EXPECT_FALSE(checked("launchAtLoginSwitch")) << "a failed registration shows off";
 
-    loginItems.registerError.clear();
+    loginItems.failure.clear();
     loginItems.statusAfterRegister = LoginItems::Status::requiresApproval;
     click("launchAtLoginSwitch");
     EXPECT_FALSE(checked("launchAtLoginSwitch")) << "waiting for approval is not enabled";

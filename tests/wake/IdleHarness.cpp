@@ -11,10 +11,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     auto& monitor = SleepWakeManager::shared();
-    monitor.onWake = [](SleepWakeManager::WakeSource source, double duration) {
-        std::printf("wake %d after %.1f s\n", static_cast<int>(source), duration);
-        std::fflush(stdout);
-    };
+    QObject::connect(&monitor, &SleepWakeManager::wakeAccepted,
+        [](SleepWakeManager::WakeSource source, double duration) {
+            std::printf("wake %d after %.1f s\n", static_cast<int>(source), duration);
+            std::fflush(stdout);
+        });
     monitor.startObserving();
     return app.exec();
 }

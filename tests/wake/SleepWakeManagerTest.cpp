@@ -3,8 +3,8 @@
 
 #include "memory/TimestampStore.h"
 #include "support/FakeClock.h"
+#include "support/FakeSessionEvents.h"
 #include "support/InMemoryPreferenceStore.h"
-#include "wake/FakeSessionEvents.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -33,9 +33,15 @@ protected:
         auto fake = std::make_unique<FakeSessionEvents>();
         events = fake.get();
         manager = std::make_unique<SleepWakeManager>(timestamps, clock, std::move(fake));
-        manager->onWake = [this](Source source, double duration) {
-            reports.push_back({source, duration});
-        };
+        listening = listen();
+    }
+
+    QMetaObject::Connection listen()
+    {
+        return QObject::connect(
+            manager.get(), &SleepWakeManager::wakeAccepted, [this](Source source, double duration) {
+                reports.push_back({source, duration});
+            });
     }
 
     InMemoryPreferenceStore store;
@@ -44,6 +50,7 @@ protected:
     FakeSessionEvents* events = nullptr;
     std::unique_ptr<SleepWakeManager> manager;
     std::vector<Report> reports;
+    QMetaObject::Connection listening;
 };
 
 TEST_F(SleepWakeManagerTest, MergesWakesWithinTwoSecondsOfTheLastAcceptedOne)
@@ -69,7 +76,8 @@ TEST_F(SleepWakeManagerTest, MergesWakesWithinTwoSecondsOfTheLastAcceptedOne)
         SleepWakeManager caseManager(caseTimestamps, caseClock, nullptr);
         std::vector<bool> accepted;
         bool reported = false;
-        caseManager.onWake = [&](Source, double) { reported = true; };
+        QObject::connect(&caseManager, &SleepWakeManager::wakeAccepted,
+            [&](Source, double) { reported = true; });
         double at = 0.0;
         for (const double wakeTime : testCase.wakeTimes) {
             caseClock.advance(wakeTime - at);
@@ -89,10 +97,10 @@ TEST_F(SleepWakeManagerTest, TheFirstWakeAfterLaunchIsAcceptedWhateverItsKind)
         TimestampStore freshTimestamps(store, freshClock);
         SleepWakeManager fresh(freshTimestamps, freshClock, nullptr);
         int calls = 0;
-        fresh.onWake = [&](Source reported, double) {
+        QObject::connect(&fresh, &SleepWakeManager::wakeAccepted, [&](Source reported, double) {
             ++calls;
             EXPECT_EQ(reported, source);
-        };
+        });
         fresh.reportWake(source);
         EXPECT_EQ(calls, 1);
     }
@@ -143,16 +151,14 @@ TEST_F(SleepWakeManagerTest, AnUnlockAfterTheMergeWindowIsASecondReportFromTheSa
         reports, (std::vector<Report> {{Source::systemSleep, 500.0}, {Source::screenLock, 505.0}}));
 }
 
-TEST_F(SleepWakeManagerTest, WithoutACallbackAnAcceptedWakeStillMovesTheWindow)
+TEST_F(SleepWakeManagerTest, AWakeNobodyHearsStillMovesTheWindow)
 {
-    manager->onWake = nullptr;
+    QObject::disconnect(listening);
     manager->systemWillSleep();
     clock.advance(100);
     manager->systemDidWake(); // accepted, told to nobody
 
-    manager->onWake = [this](Source source, double duration) {
-        reports.push_back({source, duration});
-    };
+    listen();
     clock.advance(1.0);
     manager->screensDidWake();
     EXPECT_TRUE(reports.empty());

@@ -2,8 +2,6 @@
 # Whether the user is busy: the desktop's do-not-disturb and other programs' idle inhibitors,
 # asked over D-Bus within a bound. Qt Core and D-Bus only.
 add_library(tetherling_platform_busy STATIC
-    ${CMAKE_CURRENT_SOURCE_DIR}/../DoNotDisturb.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/../IdleInhibitors.h
     ${CMAKE_CURRENT_LIST_DIR}/BoundedDBusCalls.h
     ${CMAKE_CURRENT_LIST_DIR}/BoundedDBusCalls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DBusDoNotDisturb.h

@@ -4,7 +4,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(TETHERLING_OVERLAY_XCB REQUIRED IMPORTED_TARGET xcb)
 
 add_library(tetherling_platform_overlay STATIC
-    ../OverlayWindow.h ../OverlayPlatform.h
     QuickOverlayWindowing.h QuickOverlayWindowing.cpp
     OverlayPlatform.cpp)
 target_link_libraries(tetherling_platform_overlay

@@ -5,7 +5,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(TETHERLING_XCB_SCREENSAVER REQUIRED IMPORTED_TARGET xcb xcb-screensaver)
 
 add_library(tetherling_session_linux STATIC
-    ${CMAKE_CURRENT_SOURCE_DIR}/../SessionEvents.h
     SessionLog.h SessionLog.cpp
     DBusCall.h DBusCall.cpp
     ServicePresence.h ServicePresence.cpp

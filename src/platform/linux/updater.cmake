@@ -4,7 +4,6 @@ set(TETHERLING_UPDATE_FEED_URL "" CACHE STRING
     "Appcast address the update check reads (https); empty: updates come from the package manager")
 
 add_library(tetherling_updater STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/../UpdateChecker.h
     ${CMAKE_CURRENT_LIST_DIR}/Appcast.h
     ${CMAKE_CURRENT_LIST_DIR}/Appcast.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppcastUpdateChecker.h

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AppDelegate.h"
+#include "app/WakeReaction.h"
 
 #include "app/DelayedCall.h"
 #include "app/SplashPresenter.h"
-#include "app/WakeMonitor.h"
 #include "memory/Clock.h"
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceSchema.h"
 #include "memory/PreferenceStore.h"
 #include "messages/Catalogue.h"
 #include "messages/Selection.h"
+#include "platform/DoNotDisturb.h"
 #include "platform/FrontmostApplication.h"
-#include "settings/LoginItemManager.h"
+#include "platform/IdleInhibitors.h"
 
 #include <QPointer>
 
@@ -32,71 +32,43 @@ bool coveredBySensitivity(SleepWakeManager::WakeSource source, qint64 sensitivit
     return false;
 }
 
+// A "Stay quiet when" switch: on unless it holds false (absent or unreadable is its default).
+bool switchedOn(const PreferenceStore& store, const PreferenceKey& key)
+{
+    const std::optional<QJsonValue> stored = store.value(key.name);
+    if (!stored || !(stored->isBool() || stored->isDouble()))
+        return key.defaultValue.toBool();
+    return store.boolValue(key.name);
+}
+
 // The monitor's "the clock went back" value: it reacts whatever the grace period.
 constexpr double clockWentBack = -1.0;
 
 } // namespace
 
-QStringList AppDelegate::desktopIdentities(const QString& bundleIdentifier)
-{
-    if (bundleIdentifier == u"us.zoom.xos")
-        return {QStringLiteral("zoom"), QStringLiteral("us.zoom.Zoom")};
-    if (bundleIdentifier == u"com.microsoft.teams")
-        return {QStringLiteral("teams-for-linux"), QStringLiteral("Microsoft Teams - Preview")};
-    return {};
-}
-
-AppDelegate::AppDelegate(Collaborators collaborators, QObject* parent)
+WakeReaction::WakeReaction(Collaborators collaborators, QObject* parent)
     : QObject(parent)
     , m_collaborators(std::move(collaborators))
+    , m_pause(m_collaborators.store, m_collaborators.clock)
 {
     if (!m_collaborators.catalogue)
         m_collaborators.catalogue
             = [](MessageBracket bracket) { return catalogueMessages(bracket); };
-    connect(&m_collaborators.monitor, &WakeMonitor::sessionLockChanged, this,
-        &AppDelegate::sessionLockChanged);
+    connect(
+        &m_collaborators.monitor, &SleepWakeManager::wakeAccepted, this, &WakeReaction::handleWake);
+    connect(&m_collaborators.monitor, &SleepWakeManager::sessionLockChanged, this,
+        &WakeReaction::sessionLockChanged);
 }
 
-AppDelegate::~AppDelegate() = default;
+WakeReaction::~WakeReaction() = default;
 
-void AppDelegate::applicationDidFinishLaunching()
-{
-    seedDefaultSettings();
-
-    if (!m_collaborators.store.boolValue(Preferences::onboardingCompleted.name)) {
-        m_collaborators.splash.showOnboarding([self = QPointer(this)] {
-            if (self)
-                self->finishOnboarding();
-        });
-    }
-
-    // The callback goes in before the monitor starts, so no wake can find it missing.
-    m_collaborators.monitor.setWakeCallback(
-        [self = QPointer(this)](WakeSource source, double durationSeconds) {
-            if (self)
-                self->handleWake(source, durationSeconds);
-        });
-    m_collaborators.monitor.startObserving();
-}
-
-void AppDelegate::seedDefaultSettings()
-{
-    seedDefaultPreferences(m_collaborators.store);
-}
-
-void AppDelegate::finishOnboarding()
-{
-    m_collaborators.store.setBool(Preferences::onboardingCompleted.name, true);
-    m_collaborators.splash.dismiss();
-    LoginItemManager loginItems(m_collaborators.loginItems);
-    if (!loginItems.isLaunchAtLoginEnabled())
-        loginItems.setLaunchAtLogin(true);
-}
-
-void AppDelegate::handleWake(WakeSource source, double durationSeconds)
+void WakeReaction::handleWake(WakeSource source, double durationSeconds)
 {
     const PreferenceStore& store = m_collaborators.store;
     if (!store.boolValue(Preferences::tetherlingEnabled.name))
+        return;
+    // A pause is the switch off for a while: nothing more is read.
+    if (m_pause.isPaused())
         return;
     if (!coveredBySensitivity(source, store.integerValue(Preferences::sensitivityLevel.name)))
         return;
@@ -109,12 +81,14 @@ void AppDelegate::handleWake(WakeSource source, double durationSeconds)
         && !(durationSeconds >= static_cast<double>(thresholdSeconds)))
         return;
 
-    if (isMeetingAppActive())
+    if (const std::optional<QuietReason> reason = quietReason()) {
+        Q_EMIT stayedQuiet(m_collaborators.clock.now(), *reason);
         return;
+    }
     presentWakeMessage(durationSeconds);
 }
 
-void AppDelegate::presentWakeMessage(double durationSeconds)
+void WakeReaction::presentWakeMessage(double durationSeconds)
 {
     MessageHistory& history = m_collaborators.history;
     const MessageBracket bracket = bracketForDuration(durationSeconds);
@@ -133,6 +107,7 @@ void AppDelegate::presentWakeMessage(double durationSeconds)
     history.recordEvent(message->text, bracket, durationSeconds);
     m_collaborators.store.setDouble(
         Preferences::lastWakeTimestamp.name, m_collaborators.clock.now());
+    Q_EMIT messageRecorded();
 
     m_collaborators.delayedCall.callAfter(
         presentationDelay, [self = QPointer(this), presentation = std::move(presentation)] {
@@ -141,27 +116,52 @@ void AppDelegate::presentWakeMessage(double durationSeconds)
         });
 }
 
-bool AppDelegate::isMeetingAppActive() const
+bool WakeReaction::isMeetingAppActive() const
 {
     const QStringList frontmost = m_collaborators.frontmost.frontmostIdentifiers();
-    for (const QString& bundleIdentifier : meetingAppBundleIdentifiers) {
-        const QStringList identities = desktopIdentities(bundleIdentifier);
-        const bool inFront
-            = std::any_of(identities.cbegin(), identities.cend(), [&](const QString& identity) {
-                  return frontmost.contains(identity, Qt::CaseInsensitive);
-              });
-        if (inFront)
-            return true;
-    }
-    return false;
+    return std::any_of(meetingAppIdentities.cbegin(), meetingAppIdentities.cend(),
+        [&](const QString& identity) { return frontmost.contains(identity, Qt::CaseInsensitive); });
 }
 
-void AppDelegate::applyReply(qint64 delta)
+std::optional<WakeReaction::QuietReason> WakeReaction::quietReason() const
+{
+    const PreferenceStore& store = m_collaborators.store;
+    // The window in front is asked first: it is local and quick; the D-Bus questions follow.
+    if (switchedOn(store, Preferences::quietWhenMeeting) && isMeetingAppActive())
+        return QuietReason::meetingApp;
+    if (switchedOn(store, Preferences::quietWhenFullScreen)
+        && m_collaborators.frontmost.frontmostIsFullScreen())
+        return QuietReason::fullScreen;
+    if (switchedOn(store, Preferences::quietWhenDoNotDisturb)
+        && m_collaborators.doNotDisturb.isOn())
+        return QuietReason::doNotDisturb;
+    if (switchedOn(store, Preferences::quietWhenScreenKeptAwake)
+        && m_collaborators.idleInhibitors.heldByAnotherProgram())
+        return QuietReason::screenKeptAwake;
+    return std::nullopt;
+}
+
+QString WakeReaction::quietReasonText(QuietReason reason)
+{
+    switch (reason) {
+    case QuietReason::meetingApp:
+        return QStringLiteral("a meeting app was in front");
+    case QuietReason::fullScreen:
+        return QStringLiteral("a window was full screen");
+    case QuietReason::doNotDisturb:
+        return QStringLiteral("do not disturb was on");
+    case QuietReason::screenKeptAwake:
+        return QStringLiteral("another app kept the screen awake");
+    }
+    return {};
+}
+
+void WakeReaction::applyReply(qint64 delta)
 {
     m_collaborators.history.adjustWarmth(delta);
 }
 
-void AppDelegate::presentUnlessLocked(const Presentation& presentation)
+void WakeReaction::presentUnlessLocked(const Presentation& presentation)
 {
     // Behind the lock screen the overlay would time out unseen: keep it for the unlock.
     if (m_collaborators.monitor.isSessionLocked()) {
@@ -172,7 +172,7 @@ void AppDelegate::presentUnlessLocked(const Presentation& presentation)
     show(presentation);
 }
 
-void AppDelegate::show(const Presentation& presentation)
+void WakeReaction::show(const Presentation& presentation)
 {
     m_collaborators.splash.showSplash(presentation.text, presentation.dismissButtons,
         presentation.bracket, presentation.tone, [self = QPointer(this)](qint64 delta) {
@@ -181,7 +181,7 @@ void AppDelegate::show(const Presentation& presentation)
         });
 }
 
-void AppDelegate::sessionLockChanged(bool locked)
+void WakeReaction::sessionLockChanged(bool locked)
 {
     if (locked || !m_heldPresentation)
         return;
