@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 
@@ -15,6 +16,25 @@ Q_LOGGING_CATEGORY(lcScene, "tetherling.scene", QtWarningMsg)
 using Outcome = UpdateCheckResult::Outcome;
 
 namespace {
+
+const QString iconPath = QStringLiteral(":/icons/org.tetherling.Tetherling.svg");
+
+// The icon faded, so a glance at the tray tells a quiet Tetherling from a listening one.
+QIcon quietIcon()
+{
+    const QIcon normal(iconPath);
+    QIcon faded;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setOpacity(0.4);
+        normal.paint(&painter, pixmap.rect());
+        painter.end();
+        faded.addPixmap(pixmap);
+    }
+    return faded;
+}
 
 QString displayVersion(const QString& version)
 {
@@ -63,6 +83,14 @@ TetherlingApp::~TetherlingApp()
 void TetherlingApp::createTrayIcon()
 {
     m_trayMenu = std::make_unique<QMenu>();
+    m_pauseHourAction = m_trayMenu->addAction(QStringLiteral("Pause for 1 hour"));
+    connect(m_pauseHourAction, &QAction::triggered, &m_menuBarModel, &MenuBarModel::pauseForAnHour);
+    m_pauseTomorrowAction = m_trayMenu->addAction(QStringLiteral("Pause until tomorrow"));
+    connect(m_pauseTomorrowAction, &QAction::triggered, &m_menuBarModel,
+        &MenuBarModel::pauseUntilTomorrow);
+    m_resumeAction = m_trayMenu->addAction(QStringLiteral("Resume"));
+    connect(m_resumeAction, &QAction::triggered, &m_menuBarModel, &MenuBarModel::resume);
+    m_trayMenu->addSeparator();
     connect(m_trayMenu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this,
         &TetherlingApp::showSettings);
     connect(m_trayMenu->addAction(QStringLiteral("Check for Updates…")), &QAction::triggered, this,
@@ -73,10 +101,10 @@ void TetherlingApp::createTrayIcon()
 
     // Made even without a tray host: Qt shows it when one appears. Until then the app is
     // reached by starting it again, which opens the settings.
-    m_trayIcon = std::make_unique<QSystemTrayIcon>(
-        QIcon(QStringLiteral(":/icons/org.tetherling.Tetherling.svg")));
-    m_trayIcon->setToolTip(QStringLiteral("Tetherling"));
+    m_trayIcon = std::make_unique<QSystemTrayIcon>(QIcon(iconPath));
     m_trayIcon->setContextMenu(m_trayMenu.get());
+    updateTrayStatus();
+    connect(&m_menuBarModel, &MenuBarModel::pauseChanged, this, &TetherlingApp::updateTrayStatus);
     connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this,
         [this](QSystemTrayIcon::ActivationReason reason) {
             if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
@@ -85,6 +113,23 @@ void TetherlingApp::createTrayIcon()
     m_trayIcon->show();
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qCDebug(lcScene) << "no tray host; start tetherling again to open its settings";
+}
+
+void TetherlingApp::updateTrayStatus()
+{
+    const bool paused = m_menuBarModel.isPaused();
+    m_pauseHourAction->setVisible(!paused);
+    m_pauseTomorrowAction->setVisible(!paused);
+    m_resumeAction->setVisible(paused);
+
+    QString toolTip = QStringLiteral("Tetherling");
+    if (!m_menuBarModel.isEnabled())
+        toolTip += QStringLiteral(": switched off");
+    else if (paused)
+        toolTip += u": paused until " + m_menuBarModel.pause().untilText();
+    m_trayIcon->setToolTip(toolTip);
+    const bool quiet = paused || !m_menuBarModel.isEnabled();
+    m_trayIcon->setIcon(quiet ? quietIcon() : QIcon(iconPath));
 }
 
 void TetherlingApp::showSettings()

@@ -16,6 +16,7 @@
 class Clock;
 class MessageHistory;
 class PreferenceStore;
+class QAction;
 class QMenu;
 class QMessageBox;
 class QSystemTrayIcon;
@@ -36,6 +37,8 @@ public:
     MenuBarPanel& panel() { return m_panel; }
     SettingsWindow& settingsWindow() { return m_settingsWindow; }
     UpdateChecker& updater() { return *m_updater; }
+    QSystemTrayIcon& trayIcon() { return *m_trayIcon; }
+    QMenu& trayMenu() { return *m_trayMenu; }
 
     void showSettings();
     void checkForUpdates();
@@ -43,6 +46,8 @@ public:
 
 private:
     void createTrayIcon();
+    // The tray's icon, tooltip and pause items, as the switch and the pause stand.
+    void updateTrayStatus();
     void showUpdateResult(const UpdateCheckResult& result);
 
     std::unique_ptr<UpdateChecker> m_updater;
@@ -52,6 +57,9 @@ private:
     SettingsModel m_settingsModel;
     SettingsWindow m_settingsWindow;
     std::unique_ptr<QMenu> m_trayMenu;
+    QAction* m_pauseHourAction = nullptr;
+    QAction* m_pauseTomorrowAction = nullptr;
+    QAction* m_resumeAction = nullptr;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     QPointer<QMessageBox> m_updateBox;
 };

@@ -81,6 +81,10 @@ int main(int argc, char** argv)
         createUpdateChecker());
     QObject::connect(&instance, &SingleInstance::activated, &scene, &TetherlingApp::showSettings);
     QObject::connect(&instance, &SingleInstance::quitRequested, &scene, &TetherlingApp::quit);
+    QObject::connect(&instance, &SingleInstance::pauseRequested, &scene,
+        [&scene](qint64 minutes) { scene.menuBarModel().pause().pauseFor(minutes); });
+    QObject::connect(
+        &instance, &SingleInstance::resumeRequested, &scene.menuBarModel(), &MenuBarModel::resume);
     QObject::connect(&SleepWakeManager::shared(), &SleepWakeManager::systemWoke,
         &scene.menuBarModel(), &MenuBarModel::systemWoke);
 
