@@ -184,6 +184,27 @@ class Session:
                       dbus_interface="org.kde.StatusNotifierItem")
         return True
 
+    def start_notification_server(self, inhibited):
+        """A mock notification server whose `Inhibited` property is do-not-disturb (KDE's)."""
+        name = "org.freedesktop.Notifications"
+        self._spawn(["/usr/bin/python3", "-m", "dbusmock", name, "/org/freedesktop/Notifications",
+                     name])
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        wait_until(lambda: bus.name_has_owner(name))
+        server = bus.get_object(name, "/org/freedesktop/Notifications")
+        dbus.Interface(server, "org.freedesktop.DBus.Mock").AddProperty(
+            name, "Inhibited", dbus.Boolean(inhibited))
+
+    def window_height(self, name):
+        """The height of the first visible window titled `name`, or None."""
+        ids = self.windows_named(name)
+        if not ids:
+            return None
+        result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[0]], env=self.env,
+                                capture_output=True, text=True, timeout=10)
+        values = dict(line.split("=", 1) for line in result.stdout.split() if "=" in line)
+        return int(values["HEIGHT"]) if "HEIGHT" in values else None
+
     # ----- the preference file -----
 
     @property

@@ -168,6 +168,26 @@ class EndToEnd(unittest.TestCase):
         self.absence(THREE_HOURS)
         self.assert_nothing_happens(before)
 
+    def test_a_wake_during_do_not_disturb_records_nothing_and_the_panel_says_why(self):
+        self.session.start_tray_host()
+        self.session.start_notification_server(inhibited=True)
+        self.complete_setup()
+        self.assertTrue(self.session.activate_tray_icon(), "the tray icon is there")
+        self.assertTrue(wait_until(lambda: self.session.window_height("Tetherling")), "panel opens")
+        plain = self.session.window_height("Tetherling")
+        self.session.key("Escape")
+        self.assertTrue(wait_until(lambda: not self.session.windows_named("Tetherling")))
+
+        before = self.session.preferences()
+        self.absence(THREE_HOURS)
+        self.assert_nothing_happens(before)
+
+        # The panel has grown by the line that says why it stayed quiet.
+        self.assertTrue(self.session.activate_tray_icon())
+        self.assertTrue(wait_until(lambda: (self.session.window_height("Tetherling") or 0) > plain),
+                        f"the panel is taller than {plain} with the quiet line")
+        self.session.screenshot("/tmp/e2e-quiet-panel.png")
+
     def test_an_overlay_left_alone_goes_after_thirty_seconds(self):
         self.complete_setup(warmthScore=0)
         self.absence(THREE_HOURS)
