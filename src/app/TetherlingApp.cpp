@@ -45,11 +45,12 @@ QString displayVersion(const QString& version)
 } // namespace
 
 TetherlingApp::TetherlingApp(PreferenceStore& store, MessageHistory& history, const Clock& clock,
-    std::unique_ptr<UpdateChecker> updater, QObject* parent)
+    LoginItems& loginItems, std::unique_ptr<UpdateChecker> updater, QObject* parent)
     : QObject(parent)
     , m_updater(std::move(updater))
     , m_menuBarModel(store, history, clock)
     , m_panel(m_menuBarModel)
+    , m_loginItems(loginItems)
     , m_settingsModel(store, m_loginItems, SettingsModel::buildLinks(),
           displayVersion(m_updater->currentVersion()))
     , m_settingsWindow(m_settingsModel)

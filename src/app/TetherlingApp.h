@@ -14,6 +14,7 @@
 #include <memory>
 
 class Clock;
+class LoginItems;
 class MessageHistory;
 class PreferenceStore;
 class QAction;
@@ -30,7 +31,7 @@ class TetherlingApp final : public QObject
 
 public:
     TetherlingApp(PreferenceStore& store, MessageHistory& history, const Clock& clock,
-        std::unique_ptr<UpdateChecker> updater, QObject* parent = nullptr);
+        LoginItems& loginItems, std::unique_ptr<UpdateChecker> updater, QObject* parent = nullptr);
     ~TetherlingApp() override;
 
     MenuBarModel& menuBarModel() { return m_menuBarModel; }

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The `tetherling` executable: the scene (tray, panel, settings, updates) and main(), and
-# where `cmake --install` puts it and its desktop files.
+# The `tetherling` executable: the scene (tray, panel, settings, updates) and main.cpp, the
+# composition root, which alone links the Linux backends; and where `cmake --install` puts it
+# and its desktop files.
 find_package(Qt6 REQUIRED COMPONENTS QuickControls2)
 
 add_library(tetherling_scene STATIC
@@ -9,7 +10,7 @@ add_library(tetherling_scene STATIC
     ${CMAKE_CURRENT_LIST_DIR}/TetherlingApp.h
     ${CMAKE_CURRENT_LIST_DIR}/TetherlingApp.cpp)
 target_link_libraries(tetherling_scene PUBLIC tetherling_options tetherling_menubar
-    tetherling_settingsview tetherling_loginitems tetherling_updater Qt6::Widgets Qt6::DBus)
+    tetherling_settingsview tetherling_loginitems tetherling_seams Qt6::Widgets Qt6::DBus)
 qt_add_resources(tetherling_scene "tetherling_icons"
     PREFIX /icons
     BASE ${PROJECT_SOURCE_DIR}/data/icons
@@ -17,8 +18,10 @@ qt_add_resources(tetherling_scene "tetherling_icons"
 
 qt_add_executable(tetherling ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(tetherling PRIVATE tetherling_options tetherling_scene tetherling_app
-    tetherling_wake tetherling_splash tetherling_onboarding tetherling_platform_desktop tetherling_platform_busy
+    tetherling_wake tetherling_splash tetherling_onboarding
+    tetherling_session_linux tetherling_platform_desktop tetherling_platform_busy
     tetherling_platform_overlay
+    tetherling_updater
     tetherling_menubarplugin tetherling_settingsviewplugin
     tetherling_splashplugin tetherling_onboardingplugin
     Qt6::QuickControls2)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program entry: one instance per session, the scene, the wake reaction, the launch, the
-// event loop.
+// The composition root: every process-wide instance with its standard collaborators is made
+// here and nowhere else, and main() wires them: one instance per session, the scene, the wake
+// reaction, the launch, the event loop. The libraries only declare the shared()/standard()
+// accessors; tests build their own instances over fakes.
 #include "app/DelayedCall.h"
 #include "app/LaunchSequence.h"
 #include "app/SingleInstance.h"
@@ -8,27 +10,98 @@
 #include "app/TetherlingApp.h"
 #include "app/WakeReaction.h"
 #include "memory/Clock.h"
+#include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
-#include "memory/PreferenceStore.h"
-#include "onboarding/OnboardingView.h"
+#include "memory/RandomSource.h"
+#include "memory/TimestampStore.h"
+#include "onboarding/OnboardingModel.h"
 #include "platform/DoNotDisturb.h"
 #include "platform/FrontmostApplication.h"
 #include "platform/IdleInhibitors.h"
 #include "platform/LoginItems.h"
 #include "platform/OverlayPlatform.h"
+#include "platform/OverlayWindow.h"
+#include "platform/SessionEvents.h"
 #include "platform/UpdateChecker.h"
 #include "splash/SplashWindowController.h"
 #include "wake/SleepWakeManager.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
+#include <QStandardPaths>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
+
+// --- The process's shared instances, each created on first use --------------------------------
+
+PreferenceStore& PreferenceStore::standard()
+{
+    // GenericConfigLocation honours $XDG_CONFIG_HOME and falls back to ~/.config.
+    static JsonFilePreferenceStore store(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("tetherling")));
+    return store;
+}
+
+MessageHistory& MessageHistory::shared()
+{
+    static MessageHistory history(
+        PreferenceStore::standard(), Clock::system(), RandomSource::system());
+    return history;
+}
+
+TimestampStore& TimestampStore::shared()
+{
+    static TimestampStore store(PreferenceStore::standard(), Clock::system());
+    return store;
+}
+
+SleepWakeManager& SleepWakeManager::shared()
+{
+    // Never destroyed: its D-Bus and X11 connections must not be torn down after the
+    // application object is gone.
+    static auto* const manager
+        = new SleepWakeManager(TimestampStore::shared(), Clock::system(), createSessionEvents());
+    return *manager;
+}
+
+SplashWindowController& SplashWindowController::shared()
+{
+    // Never destroyed: it would outlive the application object it draws with.
+    static SplashWindowController* const controller
+        = new SplashWindowController(*createOverlayWindowing().release());
+    return *controller;
+}
+
+FrontmostApplication& FrontmostApplication::standard()
+{
+    static const std::unique_ptr<FrontmostApplication> query = createFrontmostApplication();
+    return *query;
+}
+
+DoNotDisturb& DoNotDisturb::standard()
+{
+    static const std::unique_ptr<DoNotDisturb> query = createDoNotDisturb();
+    return *query;
+}
+
+IdleInhibitors& IdleInhibitors::standard()
+{
+    static const std::unique_ptr<IdleInhibitors> query = createIdleInhibitors();
+    return *query;
+}
+
+LoginItems& LoginItems::standard()
+{
+    static const std::unique_ptr<LoginItems> items = createLoginItems();
+    return *items;
+}
 
 namespace {
 
@@ -45,13 +118,15 @@ public:
 
     void showOnboarding(std::function<void()> onComplete) override
     {
-        SplashWindowController::shared().showOnboarding(OnboardingView {std::move(onComplete)});
+        SplashWindowController::shared().showContent(onboardingContent(std::move(onComplete)));
     }
 
     void dismiss() override { SplashWindowController::shared().dismiss(); }
 };
 
 } // namespace
+
+// --- main() ------------------------------------------------------------------------------------
 
 int main(int argc, char** argv)
 {
@@ -77,20 +152,21 @@ int main(int argc, char** argv)
         break;
     }
 
-    TetherlingApp scene(PreferenceStore::standard(), MessageHistory::shared(), Clock::system(),
+    PreferenceStore& store = PreferenceStore::standard();
+    TetherlingApp scene(store, MessageHistory::shared(), Clock::system(), LoginItems::standard(),
         createUpdateChecker());
+    SleepWakeManager& monitor = SleepWakeManager::shared();
     QObject::connect(&instance, &SingleInstance::activated, &scene, &TetherlingApp::showSettings);
     QObject::connect(&instance, &SingleInstance::quitRequested, &scene, &TetherlingApp::quit);
     QObject::connect(&instance, &SingleInstance::pauseRequested, &scene,
         [&scene](qint64 minutes) { scene.menuBarModel().pause().pauseFor(minutes); });
     QObject::connect(
         &instance, &SingleInstance::resumeRequested, &scene.menuBarModel(), &MenuBarModel::resume);
-    QObject::connect(&SleepWakeManager::shared(), &SleepWakeManager::systemWoke,
-        &scene.menuBarModel(), &MenuBarModel::systemWoke);
+    QObject::connect(
+        &monitor, &SleepWakeManager::systemWoke, &scene.menuBarModel(), &MenuBarModel::systemWoke);
 
     SharedSplashPresenter splash;
-    SleepWakeManager& monitor = SleepWakeManager::shared();
-    WakeReaction reaction({PreferenceStore::standard(), MessageHistory::shared(), Clock::system(),
+    WakeReaction reaction({store, MessageHistory::shared(), Clock::system(),
         FrontmostApplication::standard(), DoNotDisturb::standard(), IdleInhibitors::standard(),
         DelayedCall::mainLoop(), splash, monitor, {}});
     MenuBarModel& panel = scene.menuBarModel();
@@ -100,7 +176,7 @@ int main(int argc, char** argv)
         });
     QObject::connect(
         &reaction, &WakeReaction::messageRecorded, &panel, &MenuBarModel::clearQuietWake);
-    LaunchSequence launch({PreferenceStore::standard(), splash, monitor, LoginItems::standard()});
+    LaunchSequence launch({store, splash, monitor, LoginItems::standard()});
     launch.run();
     return app.exec();
 }

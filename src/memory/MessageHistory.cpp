@@ -16,13 +16,6 @@ MessageHistory::MessageHistory(PreferenceStore& store, const Clock& clock, Rando
 {
 }
 
-MessageHistory& MessageHistory::shared()
-{
-    static MessageHistory history(
-        PreferenceStore::standard(), Clock::system(), RandomSource::system());
-    return history;
-}
-
 QString MessageHistory::seenKey(MessageBracket bracket)
 {
     return Preferences::seenMessages.name + bracketName(bracket);

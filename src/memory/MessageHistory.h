@@ -23,7 +23,8 @@ public:
     // The collaborators must outlive the history.
     MessageHistory(PreferenceStore& store, const Clock& clock, RandomSource& random);
 
-    // The process's history over the standard store, clock and random source.
+    // The process's history over the standard store, clock and random source (made in
+    // app/main.cpp).
     static MessageHistory& shared();
 
     // The bracket's key of the Preferences::seenMessages family.

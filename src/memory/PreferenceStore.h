@@ -41,8 +41,8 @@ public:
     void setData(const QString& key, const QByteArray& value);
     void remove(const QString& key);
 
-    // The process's store: the user's preference file. Created on first use, lives until the
-    // process ends.
+    // The process's store: the user's preference file (made in app/main.cpp). Created on first
+    // use, lives until the process ends.
     static PreferenceStore& standard();
 
 Q_SIGNALS:

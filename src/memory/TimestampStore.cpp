@@ -13,12 +13,6 @@ TimestampStore::TimestampStore(PreferenceStore& store, const Clock& clock)
 {
 }
 
-TimestampStore& TimestampStore::shared()
-{
-    static TimestampStore store(PreferenceStore::standard(), Clock::system());
-    return store;
-}
-
 void TimestampStore::saveSleepTime()
 {
     m_store.setDouble(Preferences::lastSleepTimestamp.name, m_clock.now());

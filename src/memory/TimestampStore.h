@@ -16,6 +16,7 @@ public:
     // The collaborators must outlive the store.
     TimestampStore(PreferenceStore& store, const Clock& clock);
 
+    // The process's store over the standard preference store and clock (made in app/main.cpp).
     static TimestampStore& shared();
 
     // Stores the current time, replacing the previous one.

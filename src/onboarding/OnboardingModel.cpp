@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onboarding/OnboardingModel.h"
 
-#include "onboarding/OverlayFonts.h"
+#include "onboarding/OnboardingPages.h"
+#include "splash/OverlayFonts.h"
 
 #include <QVariantMap>
 
-OnboardingModel::OnboardingModel(OnboardingView view, QObject* parent)
+OverlayContent onboardingContent(std::function<void()> onComplete)
+{
+    return {QUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Onboarding/OnboardingView.qml")),
+        std::make_unique<OnboardingModel>(std::move(onComplete))};
+}
+
+OnboardingModel::OnboardingModel(std::function<void()> onComplete, QObject* parent)
     : QObject(parent)
-    , m_view(std::move(view))
+    , m_onComplete(std::move(onComplete))
 {
 }
 
 QVariantList OnboardingModel::pages() const
 {
     QVariantList list;
-    for (const OnboardingPage& page : OnboardingView::pages()) {
+    for (const OnboardingPage& page : onboardingPages()) {
         list.append(QVariantMap {{QStringLiteral("emoji"), page.emoji},
             {QStringLiteral("title"), page.title}, {QStringLiteral("subtitle"), page.subtitle}});
     }
@@ -33,6 +40,6 @@ QString OnboardingModel::emojiFamily() const
 
 void OnboardingModel::complete()
 {
-    if (m_view.onComplete)
-        m_view.onComplete();
+    if (m_onComplete)
+        m_onComplete();
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "onboarding/OnboardingView.h"
+#include "platform/OverlayWindow.h"
 
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 // What OnboardingView.qml presents: the pages and the completion. Owned by the overlay window
 // that shows it.
@@ -13,14 +15,15 @@ class OnboardingModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Built by the splash controller")
+    QML_UNCREATABLE("Built with onboardingContent()")
     // Each entry: {emoji, title, subtitle}.
     Q_PROPERTY(QVariantList pages READ pages CONSTANT)
     Q_PROPERTY(QString serifFamily READ serifFamily CONSTANT)
     Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
 
 public:
-    explicit OnboardingModel(OnboardingView view, QObject* parent = nullptr);
+    // `onComplete` runs on the main thread each time the user confirms on the last page.
+    explicit OnboardingModel(std::function<void()> onComplete, QObject* parent = nullptr);
 
     QVariantList pages() const;
     QString serifFamily() const;
@@ -30,5 +33,8 @@ public:
     Q_INVOKABLE void complete();
 
 private:
-    OnboardingView m_view;
+    std::function<void()> m_onComplete;
 };
+
+// The first-run pages as content for the overlay window, over OnboardingModel.
+OverlayContent onboardingContent(std::function<void()> onComplete);

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 // Which application the user is working in right now, as the identifiers the desktop knows it
 // by (on X11 the active window's WM_CLASS instance and class). Asked afresh on every call, on
 // the main thread.
@@ -18,6 +20,9 @@ public:
     // slides). False when no window is in front or nothing can be asked.
     virtual bool frontmostIsFullScreen() = 0;
 
-    // The process's query over the desktop it runs on. Lives until the process ends.
+    // The process's query (made in app/main.cpp). Lives until the process ends.
     static FrontmostApplication& standard();
 };
+
+// The query of the platform the app was built for (on Linux, X11 or XWayland).
+std::unique_ptr<FrontmostApplication> createFrontmostApplication();

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // Registration of the application as something the desktop starts at login. Every call asks
 // the desktop afresh; nothing is cached. Main thread only.
 class LoginItems
@@ -25,6 +27,9 @@ public:
     // Stops the desktop from starting it; succeeding when it did not.
     virtual Result unregisterItem() = 0;
 
-    // The process's registration with the desktop it runs on. Lives until the process ends.
+    // The process's registration (made in app/main.cpp). Lives until the process ends.
     static LoginItems& standard();
 };
+
+// The registration of the platform the app was built for (on Linux, XDG autostart).
+std::unique_ptr<LoginItems> createLoginItems();

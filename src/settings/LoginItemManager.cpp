@@ -7,11 +7,6 @@
 
 Q_LOGGING_CATEGORY(lcLoginItems, "tetherling.loginitems", QtWarningMsg)
 
-LoginItemManager::LoginItemManager(QObject* parent)
-    : LoginItemManager(LoginItems::standard(), parent)
-{
-}
-
 LoginItemManager::LoginItemManager(LoginItems& items, QObject* parent)
     : QObject(parent)
     , m_items(items)

@@ -14,8 +14,6 @@ class LoginItemManager : public QObject
     Q_PROPERTY(bool launchAtLoginEnabled READ isLaunchAtLoginEnabled NOTIFY changed)
 
 public:
-    // Over the process's registration with the desktop.
-    explicit LoginItemManager(QObject* parent = nullptr);
     // `items` must outlive the manager.
     explicit LoginItemManager(LoginItems& items, QObject* parent = nullptr);
 

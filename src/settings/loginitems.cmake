@@ -3,5 +3,4 @@
 add_library(tetherling_loginitems STATIC
     ${CMAKE_CURRENT_LIST_DIR}/LoginItemManager.h
     ${CMAKE_CURRENT_LIST_DIR}/LoginItemManager.cpp)
-target_link_libraries(tetherling_loginitems PUBLIC tetherling_options Qt6::Core
-    PRIVATE tetherling_platform_desktop)
+target_link_libraries(tetherling_loginitems PUBLIC tetherling_options tetherling_seams Qt6::Core)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashModel.h"
 
-#include "onboarding/OverlayFonts.h"
+#include "splash/OverlayFonts.h"
 #include "splash/SplashPalette.h"
 
 #include <QVariantMap>

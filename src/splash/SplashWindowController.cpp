@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashWindowController.h"
 
-#include "onboarding/OnboardingModel.h"
 #include "splash/SplashModel.h"
 
 #include <QPointer>
@@ -9,8 +8,6 @@
 namespace {
 
 const QUrl splashViewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Splash/SplashView.qml"));
-const QUrl onboardingViewUrl(
-    QStringLiteral("qrc:/qt/qml/Tetherling/Onboarding/OnboardingView.qml"));
 
 } // namespace
 
@@ -21,14 +18,6 @@ SplashWindowController::SplashWindowController(OverlayWindowing& windowing, QObj
 }
 
 SplashWindowController::~SplashWindowController() = default;
-
-SplashWindowController& SplashWindowController::shared()
-{
-    // Never destroyed: it would outlive the application object it draws with.
-    static SplashWindowController* const controller
-        = new SplashWindowController(*createOverlayWindowing().release());
-    return *controller;
-}
 
 void SplashWindowController::showSplash(const QString& message,
     const QList<DismissButton>& dismissButtons, MessageBracket bracket, Tone tone,
@@ -55,11 +44,10 @@ void SplashWindowController::showSplash(const QString& message,
         autoDismissSeconds);
 }
 
-void SplashWindowController::showOnboarding(OnboardingView view)
+void SplashWindowController::showContent(OverlayContent content)
 {
     closeImmediately();
-    presentPanel(
-        {onboardingViewUrl, std::make_unique<OnboardingModel>(std::move(view))}, std::nullopt);
+    presentPanel(std::move(content), std::nullopt);
 }
 
 void SplashWindowController::presentPanel(

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "messages/MessageModel.h"
-#include "onboarding/OnboardingView.h"
 #include "platform/OverlayWindow.h"
 
 #include <QObject>
@@ -11,7 +10,8 @@
 #include <memory>
 #include <optional>
 
-// Owns the one full-screen overlay panel: the wake splash or the onboarding pages. Every show
+// Owns the one full-screen overlay panel: the wake splash or other content (the first-run
+// pages). Every show
 // first removes the panel already there, at once; a panel fades in over 0.8 s and out over
 // 0.4 s; a splash closes itself after 30 s. All calls on the main thread.
 class SplashWindowController : public QObject
@@ -27,16 +27,16 @@ public:
     explicit SplashWindowController(OverlayWindowing& windowing, QObject* parent = nullptr);
     ~SplashWindowController() override;
 
-    // The process's controller over the real windowing layer; created on first use, never
-    // destroyed. Needs a QGuiApplication.
+    // The process's controller over the real windowing layer (made in app/main.cpp); created on
+    // first use, never destroyed. Needs a QGuiApplication.
     static SplashWindowController& shared();
 
     // Shows the wake splash. `onDismiss` gets the delta of each reply pressed, before the panel
     // starts to fade out; it is never called once another show has begun, nor on the timeout.
     void showSplash(const QString& message, const QList<DismissButton>& dismissButtons,
         MessageBracket bracket, Tone tone, std::function<void(qint64 delta)> onDismiss);
-    // Shows the onboarding pages, with no timer: they stay until dismiss() or another show.
-    void showOnboarding(OnboardingView view);
+    // Shows other content, with no timer: it stays until dismiss() or another show.
+    void showContent(OverlayContent content);
     // Cancels the timer and fades the panel out, then removes it. Harmless when idle.
     void dismiss();
     // Cancels the timer and removes the panel at once. Harmless when idle.

@@ -19,15 +19,6 @@ SleepWakeManager::~SleepWakeManager()
     stopObserving();
 }
 
-SleepWakeManager& SleepWakeManager::shared()
-{
-    // Never destroyed: its D-Bus and X11 connections must not be torn down after the
-    // application object is gone.
-    static auto* const manager
-        = new SleepWakeManager(TimestampStore::shared(), Clock::system(), createSessionEvents());
-    return *manager;
-}
-
 void SleepWakeManager::startObserving()
 {
     if (m_observing || !m_events)

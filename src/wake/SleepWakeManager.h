@@ -30,7 +30,8 @@ public:
         std::unique_ptr<SessionEvents> events, QObject* parent = nullptr);
     ~SleepWakeManager() override;
 
-    // The process's monitor over the standard timestamp store, clock and session events.
+    // The process's monitor over the standard timestamp store, clock and session events (made
+    // in app/main.cpp).
     static SleepWakeManager& shared();
 
     // Connects the six handlers to the session events and starts them; a second call does

@@ -38,7 +38,7 @@ protected:
     }
 
     int completions = 0;
-    OnboardingModel model {OnboardingView {[this] { ++completions; }}};
+    OnboardingModel model {[this] { ++completions; }};
     ViewHarness harness {onboardingUrl, &model};
 };
 

@@ -5,6 +5,7 @@
 //   tetherling_overlay_figures --show SECONDS [bracket tone]   a splash to look at
 //   tetherling_overlay_figures --onboarding SECONDS [clicks]   the onboarding to look at
 #include "messages/MessageModel.h"
+#include "onboarding/OnboardingModel.h"
 #include "platform/OverlayPlatform.h"
 #include "platform/OverlayWindow.h"
 #include "splash/SplashWindowController.h"
@@ -149,7 +150,7 @@ int main(int argc, char** argv)
         return app.exec();
     }
     if (args.value(0) == u"--onboarding") {
-        controller.showOnboarding(OnboardingView {[] { std::printf("completed\n"); }});
+        controller.showContent(onboardingContent([] { std::printf("completed\n"); }));
         QTimer::singleShot(args.value(1).toDouble() * 1000, &app, &QCoreApplication::quit);
         return app.exec();
     }

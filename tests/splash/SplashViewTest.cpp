@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
-Q_IMPORT_QML_PLUGIN(Tetherling_OnboardingPlugin)
 
 using namespace Qt::StringLiterals;
 

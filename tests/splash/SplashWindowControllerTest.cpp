@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashWindowController.h"
 
-#include "onboarding/OnboardingModel.h"
 #include "splash/FakeOverlayWindowing.h"
 #include "splash/SplashModel.h"
 
@@ -14,7 +13,7 @@ namespace {
 using Window = std::shared_ptr<FakeOverlayWindowing::WindowRecord>;
 
 const QUrl splashUrl(u"qrc:/qt/qml/Tetherling/Splash/SplashView.qml"_s);
-const QUrl onboardingUrl(u"qrc:/qt/qml/Tetherling/Onboarding/OnboardingView.qml"_s);
+const QUrl panelUrl(u"qrc:/test/Panel.qml"_s);
 
 class SplashWindowControllerTest : public testing::Test
 {
@@ -184,35 +183,31 @@ TEST_F(SplashWindowControllerTest, LateFadeOutCompletionLeavesTheNewPanel)
     EXPECT_FALSE(controller.isShowing());
 }
 
-TEST_F(SplashWindowControllerTest, OnboardingReplacesASplashAndHasNoTimer)
+TEST_F(SplashWindowControllerTest, OtherContentReplacesASplashAndHasNoTimer)
 {
     showSplash();
     const Window splash = windowing.windows[0];
-    int completions = 0;
+    auto model = std::make_unique<QObject>();
+    const QObject* shown = model.get();
 
-    controller.showOnboarding(OnboardingView {[&completions] { ++completions; }});
+    controller.showContent({panelUrl, std::move(model)});
 
     EXPECT_TRUE(splash->destroyed);
     EXPECT_TRUE(windowing.timers[0]->cancelled);
-    EXPECT_EQ(windowing.timers.size(), 1) << "the onboarding armed a timer";
+    EXPECT_EQ(windowing.timers.size(), 1) << "the content armed a timer";
     ASSERT_EQ(windowing.windows.size(), 2);
-    const Window onboarding = windowing.windows[1];
-    EXPECT_EQ(onboarding->source, onboardingUrl);
-    EXPECT_EQ(onboarding->fades[0].target, 1.0);
-    EXPECT_EQ(onboarding->fades[0].seconds, 0.8);
+    const Window panel = windowing.windows[1];
+    EXPECT_EQ(panel->source, panelUrl);
+    EXPECT_EQ(panel->model.get(), shown);
+    EXPECT_EQ(panel->fades[0].target, 1.0);
+    EXPECT_EQ(panel->fades[0].seconds, 0.8);
     press(splash, 0);
     EXPECT_TRUE(replies.isEmpty());
 
-    auto* model = qobject_cast<OnboardingModel*>(onboarding->model.get());
-    ASSERT_NE(model, nullptr);
-    model->complete();
-    EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(controller.isShowing()) << "completion alone must not close the pages";
-
     controller.dismiss();
-    EXPECT_EQ(onboarding->fades.last().target, 0.0);
-    EXPECT_EQ(onboarding->fades.last().seconds, 0.4);
-    FakeOverlayWindowing::finishFade(onboarding);
+    EXPECT_EQ(panel->fades.last().target, 0.0);
+    EXPECT_EQ(panel->fades.last().seconds, 0.4);
+    FakeOverlayWindowing::finishFade(panel);
     EXPECT_FALSE(controller.isShowing());
 }
 
@@ -227,7 +222,7 @@ TEST_F(SplashWindowControllerTest, NoScreenShowsNothingAndArmsNothing)
     EXPECT_EQ(windowing.timers.size(), 1);
     EXPECT_FALSE(controller.isShowing());
 
-    controller.showOnboarding(OnboardingView {[] {}});
+    controller.showContent({panelUrl, std::make_unique<QObject>()});
     EXPECT_EQ(windowing.windows.size(), 1);
     EXPECT_FALSE(controller.isShowing());
 }

@@ -32,8 +32,7 @@ bool DBusDoNotDisturb::isOn()
     return isInhibited.metaType() == QMetaType::fromType<bool>() && isInhibited.toBool();
 }
 
-DoNotDisturb& DoNotDisturb::standard()
+std::unique_ptr<DoNotDisturb> createDoNotDisturb()
 {
-    static DBusDoNotDisturb query(QDBusConnection::sessionBus());
-    return query;
+    return std::make_unique<DBusDoNotDisturb>(QDBusConnection::sessionBus());
 }

@@ -87,9 +87,8 @@ bool DBusIdleInhibitors::heldByAnotherProgram()
     return isTrue(replies.at(2)) || isTrue(replies.at(3));
 }
 
-IdleInhibitors& IdleInhibitors::standard()
+std::unique_ptr<IdleInhibitors> createIdleInhibitors()
 {
-    static DBusIdleInhibitors query(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
-        QCoreApplication::applicationPid());
-    return query;
+    return std::make_unique<DBusIdleInhibitors>(QDBusConnection::systemBus(),
+        QDBusConnection::sessionBus(), QCoreApplication::applicationPid());
 }

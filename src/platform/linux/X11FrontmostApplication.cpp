@@ -143,9 +143,8 @@ std::uint32_t X11FrontmostApplication::activeWindow()
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
-FrontmostApplication& FrontmostApplication::standard()
+std::unique_ptr<FrontmostApplication> createFrontmostApplication()
 {
     // On a Wayland session this asks XWayland, which is where the meeting applications run.
-    static X11FrontmostApplication query;
-    return query;
+    return std::make_unique<X11FrontmostApplication>();
 }

@@ -166,9 +166,9 @@ QString XdgAutostartLoginItems::execArgument(const QString& argument)
     return quoted;
 }
 
-LoginItems& LoginItems::standard()
+std::unique_ptr<LoginItems> createLoginItems()
 {
-    static XdgAutostartLoginItems items(XdgAutostartLoginItems::standardAutostartDirectory(),
+    return std::make_unique<XdgAutostartLoginItems>(
+        XdgAutostartLoginItems::standardAutostartDirectory(),
         XdgAutostartLoginItems::standardExecutable());
-    return items;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onboarding/OnboardingView.h"
+#include "onboarding/OnboardingPages.h"
 
-QList<OnboardingPage> OnboardingView::pages()
+QList<OnboardingPage> onboardingPages()
 {
     return {
         {QStringLiteral("\U0001F498"), QStringLiteral("So... we need to talk."),

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onboarding/OverlayFonts.h"
+#include "splash/OverlayFonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,0 +1,58 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The layering the code relies on, checked when the build is configured: the domain libraries
+# (message engine, memory, wake monitor) link Qt Core and each other only, never a platform
+# backend (a target under src/platform/linux) or a GUI module. Breaking it fails `cmake`.
+
+# Every target `target` links, directly or through other targets of ours.
+function(tetherling_linked_closure target out)
+    set(seen)
+    set(queue ${target})
+    while(queue)
+        list(POP_FRONT queue current)
+        if(NOT TARGET ${current} OR current IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        get_target_property(imported ${current} IMPORTED)
+        if(imported)
+            continue() # Qt's own targets: only their names matter here
+        endif()
+        set(links)
+        foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+            get_target_property(value ${current} ${property})
+            if(value)
+                list(APPEND links ${value})
+            endif()
+        endforeach()
+        foreach(link IN LISTS links)
+            # A static library's private dependencies appear as $<LINK_ONLY:name>.
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" link "${link}")
+            if(NOT link MATCHES "^\\$<")
+                list(APPEND queue ${link})
+            endif()
+        endforeach()
+    endwhile()
+    list(REMOVE_ITEM seen ${target})
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(tetherling_check_layering)
+    set(backends "${PROJECT_SOURCE_DIR}/src/platform/linux")
+    foreach(domain tetherling_messages tetherling_memory tetherling_wake)
+        tetherling_linked_closure(${domain} linked)
+        foreach(target IN LISTS linked)
+            if(target MATCHES "^Qt6::" AND NOT target STREQUAL "Qt6::Core")
+                message(FATAL_ERROR "${domain} links ${target}: domain libraries use Qt Core only")
+            endif()
+            get_target_property(imported ${target} IMPORTED)
+            if(NOT imported)
+                get_target_property(dir ${target} SOURCE_DIR)
+                cmake_path(IS_PREFIX backends "${dir}" NORMALIZE under_backends)
+                if(under_backends)
+                    message(FATAL_ERROR "${domain} links ${target}, a backend in ${dir}: "
+                        "domain libraries reach the platform through the seams only")
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
