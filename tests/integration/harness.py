@@ -118,8 +118,9 @@ class Session:
             wait_until(lambda: self.inhibitors(), timeout=5)
         return self.app
 
-    def run_second_instance(self):
-        return subprocess.run([self.binary], env=self.env, capture_output=True, timeout=20)
+    def run_second_instance(self, *arguments):
+        return subprocess.run([self.binary, *arguments], env=self.env, capture_output=True,
+                              timeout=20, text=True)
 
     def stop_app(self):
         if self.app and self.app.poll() is None:
@@ -170,19 +171,34 @@ class Session:
         mock.AddMethod("org.kde.StatusNotifierWatcher", "RegisterStatusNotifierHost", "s", "", "")
         self.bus, self.watcher_mock = bus, mock
 
-    def activate_tray_icon(self):
+    def tray_item(self):
+        """The app's StatusNotifierItem, once it registered with the mock watcher; or None."""
         calls = wait_until(lambda: [c for c in self.watcher_mock.GetCalls()
                                     if c[1] == "RegisterStatusNotifierItem"], timeout=10)
         if not calls:
-            return False
+            return None
         service = str(calls[-1][2][0])
         path = "/StatusNotifierItem"
         if "/" in service:
             service, path = service.split("/", 1)[0], "/" + service.split("/", 1)[1]
-        item = self.bus.get_object(service or calls[-1][3], path)
+        return self.bus.get_object(service or calls[-1][3], path)
+
+    def activate_tray_icon(self):
+        item = self.tray_item()
+        if item is None:
+            return False
         item.Activate(dbus.Int32(WIDTH - 40), dbus.Int32(10),
                       dbus_interface="org.kde.StatusNotifierItem")
         return True
+
+    def tray_tooltip(self):
+        """The tray icon's tooltip, title and text joined."""
+        item = self.tray_item()
+        if item is None:
+            return ""
+        _, _, title, text = item.Get("org.kde.StatusNotifierItem", "ToolTip",
+                                     dbus_interface="org.freedesktop.DBus.Properties")
+        return " ".join(part for part in (str(title), str(text)) if part)
 
     def start_notification_server(self, inhibited):
         """A mock notification server whose `Inhibited` property is do-not-disturb (KDE's)."""

@@ -188,6 +188,43 @@ class EndToEnd(unittest.TestCase):
                         f"the panel is taller than {plain} with the quiet line")
         self.session.screenshot("/tmp/e2e-quiet-panel.png")
 
+    def test_a_pause_from_the_command_line_reaches_the_running_instance(self):
+        self.session.start_tray_host()
+        self.complete_setup(warmthScore=0)
+        self.assertEqual(self.session.tray_tooltip(), "Tetherling")
+        for wrong in (["--pause"], ["--pause", "0"], ["--pause", "soon"], ["--pause", "-5"]):
+            result = self.session.run_second_instance(*wrong)
+            self.assertEqual(result.returncode, 2, f"{wrong}: {result.stderr}")
+        self.assertNotIn("pausedUntil", self.session.preferences())
+
+        result = self.session.run_second_instance("--pause", "30")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        paused = wait_until(lambda: self.session.preferences().get("pausedUntil"))
+        self.assertAlmostEqual(paused, time.time() + 1800, delta=10)
+        self.assertTrue(wait_until(lambda: "paused until" in self.session.tray_tooltip()),
+                        self.session.tray_tooltip())
+        self.assertEqual(self.session.windows_named("Settings"), [], "a pause opens nothing")
+
+        before = self.session.preferences()
+        self.absence(THREE_HOURS)
+        self.assert_nothing_happens(before)
+
+        # Still paused after a restart.
+        self.session.stop_app()
+        self.session.start_app()
+        time.sleep(2.5)
+        before = self.session.preferences()
+        self.absence(THREE_HOURS)
+        self.assert_nothing_happens(before)
+
+        result = self.session.run_second_instance("--resume")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(wait_until(lambda: "pausedUntil" not in self.session.preferences()))
+        self.assertTrue(wait_until(lambda: self.session.tray_tooltip() == "Tetherling"))
+        time.sleep(2.5)
+        self.absence(THREE_HOURS)
+        self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM), "resumed")
+
     def test_an_overlay_left_alone_goes_after_thirty_seconds(self):
         self.complete_setup(warmthScore=0)
         self.absence(THREE_HOURS)
