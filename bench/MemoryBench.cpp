@@ -46,7 +46,6 @@ QList<TaggedMessage> fortyEntryBracket()
     for (int i = 0; i < 40; ++i) {
         TaggedMessage message;
         message.text = u"A message of ordinary length, number %1, about being away."_s.arg(i);
-        message.platforms = {Platform::mac, Platform::phone};
         message.tone = static_cast<Tone>(i % 3);
         if (i % 4 == 0) {
             message.minSeconds = 3000;
@@ -74,7 +73,8 @@ void BM_SelectAndPick(benchmark::State& state)
     for (int i = 0; i < 10; ++i)
         history.markSeen(bracket.at(i).text, MessageBracket::casuallyBothered);
     for (auto _ : state) {
-        const QList<TaggedMessage> candidates = candidateMessages(bracket, Platform::mac, 0, 3700);
+        const QList<TaggedMessage> candidates
+            = candidateMessages(bracket, Device::desktop, 0, 3700);
         benchmark::DoNotOptimize(history.pickMessage(candidates, MessageBracket::casuallyBothered));
     }
 }

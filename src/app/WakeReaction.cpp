@@ -95,7 +95,7 @@ void WakeReaction::presentWakeMessage(double durationSeconds)
     // Read once: the selection and the overlay's tone must agree on it.
     const qint64 warmth = history.currentWarmth();
     const QList<TaggedMessage> candidates = candidateMessages(
-        m_collaborators.catalogue(bracket), Platform::mac, warmth, durationSeconds);
+        m_collaborators.catalogue(bracket), Device::desktop, warmth, durationSeconds);
     const std::optional<TaggedMessage> message = history.pickMessage(candidates, bracket);
     if (!message)
         return;

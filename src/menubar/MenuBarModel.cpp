@@ -60,7 +60,7 @@ QString MenuBarModel::warmthText() const
 
 QColor MenuBarModel::warmthColor() const
 {
-    return warmthColour(m_warmth.toInteger());
+    return ::warmthColor(m_warmth.toInteger());
 }
 
 QString MenuBarModel::pausedText() const

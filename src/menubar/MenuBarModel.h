@@ -58,7 +58,7 @@ public:
     // The emoji, a space and the name, as the header reads.
     QString headerText() const;
     QString statusLabelText() const { return statusLabel(status()); }
-    QColor statusColor() const { return statusColour(status()); }
+    QColor statusColor() const { return ::statusColor(status()); }
     QString warmthText() const;
     QColor warmthColor() const;
     HistoryListModel* historyModel() { return &m_rows; }

@@ -68,22 +68,22 @@ QString headerEmoji(RelationshipStatus status)
     return {};
 }
 
-QColor statusColour(RelationshipStatus status)
+QColor statusColor(RelationshipStatus status)
 {
     switch (status) {
     case RelationshipStatus::justMet:
-        return SystemColour::purple;
+        return SystemColor::purple;
     case RelationshipStatus::inseparable:
-        return SystemColour::pink;
+        return SystemColor::pink;
     case RelationshipStatus::goingSteady:
-        return SystemColour::green;
+        return SystemColor::green;
     case RelationshipStatus::complicated:
-        return SystemColour::orange;
+        return SystemColor::orange;
     case RelationshipStatus::onABreak:
-        return SystemColour::yellow;
+        return SystemColor::yellow;
     case RelationshipStatus::seeingOtherPeople:
     case RelationshipStatus::estranged:
-        return SystemColour::red;
+        return SystemColor::red;
     }
     return {};
 }
@@ -95,7 +95,7 @@ QString formattedWarmth(qint64 warmth)
     return QString::number(warmth);
 }
 
-QColor warmthColour(qint64 warmth)
+QColor warmthColor(qint64 warmth)
 {
-    return warmth < 0 ? SystemColour::blue : SystemColour::orange;
+    return warmth < 0 ? SystemColor::blue : SystemColor::orange;
 }

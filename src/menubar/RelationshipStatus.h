@@ -25,15 +25,15 @@ RelationshipStatus currentStatus(double lastWakeTimestamp, double now);
 
 QString statusLabel(RelationshipStatus status);
 QString headerEmoji(RelationshipStatus status);
-QColor statusColour(RelationshipStatus status);
+QColor statusColor(RelationshipStatus status);
 
 // "+3" above zero, otherwise the plain number ("0", "-2").
 QString formattedWarmth(qint64 warmth);
 // Blue below zero, orange otherwise.
-QColor warmthColour(qint64 warmth);
+QColor warmthColor(qint64 warmth);
 
 // The concrete colours standing in for the platform's named system colours.
-namespace SystemColour {
+namespace SystemColor {
 inline const QColor purple {0xAF, 0x52, 0xDE};
 inline const QColor pink {0xFF, 0x2D, 0x55};
 inline const QColor green {0x28, 0xA7, 0x45};
@@ -41,4 +41,4 @@ inline const QColor orange {0xFF, 0x95, 0x00};
 inline const QColor yellow {0xE6, 0xB4, 0x00};
 inline const QColor red {0xFF, 0x3B, 0x30};
 inline const QColor blue {0x00, 0x7A, 0xFF};
-} // namespace SystemColour
+} // namespace SystemColor

@@ -19,9 +19,7 @@ QList<TaggedMessage> buildBracket(MessageBracket bracket)
     for (const CatalogueEntry& entry : entries) {
         TaggedMessage message;
         message.text = QString::fromUtf8(entry.text);
-        message.platforms = entry.reach == Reach::desktopOnly
-            ? QSet<Platform> {Platform::mac}
-            : QSet<Platform> {Platform::mac, Platform::phone};
+        message.reach = entry.reach;
         message.tone = entry.tone;
         if (entry.window) {
             message.minSeconds = entry.window->minSeconds;

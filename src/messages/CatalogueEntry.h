@@ -10,10 +10,6 @@
 // The constant form of a catalogue entry, as the copy is written. catalogueMessages() turns
 // these into TaggedMessage values on first use; nothing else reads them.
 
-// Where an entry may be shown: everywhere (the desktop and the phone) or on the desktop alone,
-// for jokes that need a desktop computer.
-enum class Reach { everywhere, desktopOnly };
-
 // The absence an entry's text names, in whole seconds, both bounds inclusive.
 struct TimeWindow
 {

@@ -11,13 +11,17 @@
 // The value types the message engine passes around. All are plain values: they own their
 // strings, are copied freely and have no identity beyond a message's text.
 
-// The devices a message is written for. The app itself always asks for `mac`, the desktop
-// computer; `phone` exists only as a tag in the catalogue.
-enum class Platform { mac = 0, phone = 1 };
+// The devices a message can be shown on. The app runs on the desktop and always asks for it;
+// `phone` is there for the catalogue, whose entries say whether they suit a phone too.
+enum class Device { desktop = 0, phone = 1 };
 
-inline size_t qHash(Platform platform, size_t seed = 0) noexcept
+// Where a message may be shown: on every device, or on the desktop alone (jokes that need a
+// desktop computer).
+enum class Reach { everywhere = 0, desktopOnly = 1 };
+
+constexpr bool reaches(Reach reach, Device device)
 {
-    return ::qHash(static_cast<int>(platform), seed);
+    return reach == Reach::everywhere || device == Device::desktop;
 }
 
 enum class Tone { warm = 0, cold = 1, neutral = 2 };
@@ -78,7 +82,7 @@ struct DismissButton
 struct TaggedMessage
 {
     QString text;
-    QSet<Platform> platforms;
+    Reach reach = Reach::everywhere;
     Tone tone = Tone::neutral;
     // The time window applies only when both bounds are present; both are inclusive.
     std::optional<double> minSeconds;

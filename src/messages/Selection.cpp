@@ -7,9 +7,9 @@
 
 namespace {
 
-bool fits(const TaggedMessage& message, Platform platform, double durationSeconds)
+bool fits(const TaggedMessage& message, Device device, double durationSeconds)
 {
-    if (!message.platforms.contains(platform))
+    if (!reaches(message.reach, device))
         return false;
     if (!message.hasWindow())
         return true;
@@ -36,11 +36,11 @@ Tone toneForWarmth(qint64 warmth)
 }
 
 QList<TaggedMessage> candidateMessages(
-    const QList<TaggedMessage>& catalogue, Platform platform, qint64 warmth, double durationSeconds)
+    const QList<TaggedMessage>& catalogue, Device device, qint64 warmth, double durationSeconds)
 {
     QList<TaggedMessage> fitting;
     std::copy_if(catalogue.cbegin(), catalogue.cend(), std::back_inserter(fitting),
-        [&](const TaggedMessage& message) { return fits(message, platform, durationSeconds); });
+        [&](const TaggedMessage& message) { return fits(message, device, durationSeconds); });
     if (fitting.isEmpty())
         return {};
     if (QList<TaggedMessage> wanted = withTone(fitting, toneForWarmth(warmth)); !wanted.isEmpty())
@@ -51,7 +51,7 @@ QList<TaggedMessage> candidateMessages(
 }
 
 QList<TaggedMessage> candidateMessages(
-    Platform platform, qint64 warmth, MessageBracket bracket, double durationSeconds)
+    Device device, qint64 warmth, MessageBracket bracket, double durationSeconds)
 {
-    return candidateMessages(catalogueMessages(bracket), platform, warmth, durationSeconds);
+    return candidateMessages(catalogueMessages(bracket), device, warmth, durationSeconds);
 }

@@ -9,12 +9,12 @@
 // seven values between are neutral.
 Tone toneForWarmth(qint64 warmth);
 
-// The entries of `catalogue` that suit `platform`, `durationSeconds` (inclusive windows) and
+// The entries of `catalogue` that suit `device`, `durationSeconds` (inclusive windows) and
 // the tone of `warmth`, in catalogue order. Falls back to the fitting neutral entries, then to
 // every fitting entry, when the wanted tone has none; empty only when nothing fits at all.
-QList<TaggedMessage> candidateMessages(const QList<TaggedMessage>& catalogue, Platform platform,
-    qint64 warmth, double durationSeconds);
+QList<TaggedMessage> candidateMessages(
+    const QList<TaggedMessage>& catalogue, Device device, qint64 warmth, double durationSeconds);
 
 // The same over the built-in catalogue of `bracket`.
 QList<TaggedMessage> candidateMessages(
-    Platform platform, qint64 warmth, MessageBracket bracket, double durationSeconds);
+    Device device, qint64 warmth, MessageBracket bracket, double durationSeconds);

@@ -10,7 +10,7 @@
 class LoginItems
 {
 public:
-    enum class Status { notRegistered = 0, enabled = 1, requiresApproval = 2, notFound = 3 };
+    enum class Status { notRegistered = 0, enabled = 1 };
 
     // What a registration call did: an empty error means it succeeded.
     struct Result

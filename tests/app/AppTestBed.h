@@ -119,7 +119,7 @@ inline TaggedMessage testMessage(const QString& text, Tone tone = Tone::neutral)
 {
     TaggedMessage result;
     result.text = text;
-    result.platforms = {Platform::mac};
+    result.reach = Reach::desktopOnly;
     result.tone = tone;
     result.dismissButtons
         = {{QStringLiteral("aww"), 1}, {QStringLiteral("ok"), 0}, {QStringLiteral("bye"), -1}};

@@ -108,8 +108,6 @@ INSTANTIATE_TEST_SUITE_P(LoginItem, FinishOnboardingTest,
                         LoginItems::Status::enabled},
         OnboardingCase {
             "AlreadyOn", LoginItems::Status::enabled, {}, 0, LoginItems::Status::enabled},
-        OnboardingCase {"AwaitingApproval", LoginItems::Status::requiresApproval, {}, 1,
-            LoginItems::Status::enabled},
         OnboardingCase {"Refused", LoginItems::Status::notRegistered, u"read-only folder"_s, 1,
             LoginItems::Status::notRegistered}),
     [](const testing::TestParamInfo<OnboardingCase>& info) {

@@ -57,18 +57,18 @@ class EndToEnd(unittest.TestCase):
 
     # ----- helpers -----
 
-    def overlay_colours(self):
+    def overlay_colors(self):
         screen = self.session.screenshot()
         return screen.pixel(WIDTH // 2, 0), screen.pixel(WIDTH // 2, HEIGHT - 1)
 
     def wait_for_overlay(self, top, bottom, timeout=5):
         def shown():
-            t, b = self.overlay_colours()
+            t, b = self.overlay_colors()
             return close_to(t, top) and close_to(b, bottom)
         return wait_until(shown, timeout=timeout, interval=0.2)
 
     def wait_for_no_overlay(self, timeout=5):
-        return wait_until(lambda: self.overlay_colours() == (BLACK, BLACK), timeout=timeout,
+        return wait_until(lambda: self.overlay_colors() == (BLACK, BLACK), timeout=timeout,
                           interval=0.2)
 
     def complete_setup(self, **preferences):
@@ -91,7 +91,7 @@ class EndToEnd(unittest.TestCase):
 
     def assert_nothing_happens(self, before):
         time.sleep(1.5)
-        self.assertEqual(self.overlay_colours(), (BLACK, BLACK), "no overlay")
+        self.assertEqual(self.overlay_colors(), (BLACK, BLACK), "no overlay")
         after = self.session.preferences()
         for key in ("relationshipHistory", "lastWakeTimestamp", "warmthScore"):
             self.assertEqual(after.get(key), before.get(key), key)
@@ -230,7 +230,7 @@ class EndToEnd(unittest.TestCase):
         self.absence(THREE_HOURS)
         self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM))
         time.sleep(27)
-        self.assertTrue(close_to(self.overlay_colours()[0], NEUTRAL_TOP), "still up before 30 s")
+        self.assertTrue(close_to(self.overlay_colors()[0], NEUTRAL_TOP), "still up before 30 s")
         self.assertTrue(self.wait_for_no_overlay(timeout=6), "gone after 30 s")
         self.assertEqual(self.session.preferences().get("warmthScore"), 0)
 
@@ -241,7 +241,7 @@ class EndToEnd(unittest.TestCase):
         self.absence(THREE_HOURS)
         self.assertTrue(wait_until(lambda: self.session.history(), timeout=5), "the wake is recorded")
         time.sleep(1.5)
-        self.assertEqual(self.overlay_colours(), (BLACK, BLACK), "nothing behind the lock screen")
+        self.assertEqual(self.overlay_colors(), (BLACK, BLACK), "nothing behind the lock screen")
         self.session.set_locked(False)
         self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM), "shown at the unlock")
 

@@ -21,7 +21,7 @@ TaggedMessage message(const QString& text)
 {
     TaggedMessage result;
     result.text = text;
-    result.platforms = {Platform::mac};
+    result.reach = Reach::desktopOnly;
     return result;
 }
 

@@ -92,9 +92,9 @@ TEST_F(MenuBarView, FreshInstallationHasJustMet)
     EXPECT_EQ(panel.text("headerTitle"), u"Tetherling");
     EXPECT_EQ(panel.model.headerText(), QString::fromUtf8("\U0001FAE3 Tetherling"));
     EXPECT_EQ(panel.text("statusLabel"), u"Just met");
-    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColour::purple);
+    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColor::purple);
     EXPECT_EQ(panel.text("warmthLabel"), u"Warmth: 0");
-    EXPECT_EQ(panel.item("warmthLabel")->property("color").value<QColor>(), SystemColour::orange);
+    EXPECT_EQ(panel.item("warmthLabel")->property("color").value<QColor>(), SystemColor::orange);
     EXPECT_TRUE(panel.item("enabledSwitch")->property("checked").toBool());
     EXPECT_FALSE(panel.shown("pausedLine"));
     EXPECT_EQ(panel.text("countBadge"), u"0");
@@ -111,9 +111,9 @@ TEST_F(MenuBarView, StatusAndWarmthFollowTheirKeys)
     EXPECT_EQ(panel.text("headerEmoji"), QString::fromUtf8("\U0001F495"));
     EXPECT_EQ(panel.model.headerText(), QString::fromUtf8("\U0001F495 Tetherling"));
     EXPECT_EQ(panel.text("statusLabel"), u"Inseparable");
-    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColour::pink);
+    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColor::pink);
     EXPECT_EQ(panel.text("warmthLabel"), u"Warmth: -3");
-    EXPECT_EQ(panel.item("warmthLabel")->property("color").value<QColor>(), SystemColour::blue);
+    EXPECT_EQ(panel.item("warmthLabel")->property("color").value<QColor>(), SystemColor::blue);
 
     // The clock is read on each tick while the panel is open: 1 more minute makes it 2 hours.
     panel.clock.advance(60);
@@ -312,7 +312,7 @@ TEST(MenuBarViewOverFile, OutsideEditOfThePreferenceFileReRenders)
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel.shown("pausedLine"); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel.text("warmthLabel") == u"Warmth: +5"; }));
     EXPECT_EQ(panel.text("statusLabel"), u"Seeing other people");
-    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColour::red);
+    EXPECT_EQ(panel.item("statusLabel")->property("color").value<QColor>(), SystemColor::red);
     EXPECT_FALSE(panel.item("enabledSwitch")->property("checked").toBool());
 }
 

@@ -56,7 +56,7 @@ TEST(CurrentStatus, NoReactionYetIsJustMet)
     EXPECT_EQ(currentStatus(1e9 + 3600, 1e9), inseparable);
 }
 
-TEST(RelationshipStatus, EveryStateHasItsLabelEmojiAndColour)
+TEST(RelationshipStatus, EveryStateHasItsLabelEmojiAndColor)
 {
     struct Row
     {
@@ -66,18 +66,18 @@ TEST(RelationshipStatus, EveryStateHasItsLabelEmojiAndColour)
         QColor colour;
     };
     const Row rows[] = {
-        {justMet, "Just met", "\U0001FAE3", SystemColour::purple},
-        {inseparable, "Inseparable", "\U0001F495", SystemColour::pink},
-        {goingSteady, "Going steady", "\U0001F60A", SystemColour::green},
-        {complicated, "It's complicated", "\U0001F610", SystemColour::orange},
-        {onABreak, "On a break", "\U0001F61F", SystemColour::yellow},
-        {seeingOtherPeople, "Seeing other people", "\U0001F624", SystemColour::red},
-        {estranged, "Estranged", "\U0001F494", SystemColour::red},
+        {justMet, "Just met", "\U0001FAE3", SystemColor::purple},
+        {inseparable, "Inseparable", "\U0001F495", SystemColor::pink},
+        {goingSteady, "Going steady", "\U0001F60A", SystemColor::green},
+        {complicated, "It's complicated", "\U0001F610", SystemColor::orange},
+        {onABreak, "On a break", "\U0001F61F", SystemColor::yellow},
+        {seeingOtherPeople, "Seeing other people", "\U0001F624", SystemColor::red},
+        {estranged, "Estranged", "\U0001F494", SystemColor::red},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(statusLabel(row.status), QString::fromUtf8(row.label));
         EXPECT_EQ(headerEmoji(row.status), QString::fromUtf8(row.emoji)) << row.label;
-        EXPECT_EQ(statusColour(row.status), row.colour) << row.label;
+        EXPECT_EQ(statusColor(row.status), row.colour) << row.label;
     }
 }
 
@@ -90,17 +90,17 @@ TEST(FormattedWarmth, PositiveGetsAPlusAndNegativeIsBlue)
         QColor colour;
     };
     const Row rows[] = {
-        {0, "0", SystemColour::orange},
-        {1, "+1", SystemColour::orange},
-        {5, "+5", SystemColour::orange},
-        {10, "+10", SystemColour::orange},
-        {-1, "-1", SystemColour::blue},
-        {-3, "-3", SystemColour::blue},
-        {-10, "-10", SystemColour::blue},
+        {0, "0", SystemColor::orange},
+        {1, "+1", SystemColor::orange},
+        {5, "+5", SystemColor::orange},
+        {10, "+10", SystemColor::orange},
+        {-1, "-1", SystemColor::blue},
+        {-3, "-3", SystemColor::blue},
+        {-10, "-10", SystemColor::blue},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(formattedWarmth(row.warmth), QString::fromUtf8(row.text));
-        EXPECT_EQ(warmthColour(row.warmth), row.colour) << row.text;
+        EXPECT_EQ(warmthColor(row.warmth), row.colour) << row.text;
     }
 }
 

@@ -17,9 +17,6 @@ namespace {
 
 constexpr char32_t emDash = U'\u2014';
 
-const QSet<Platform> everywhere = {Platform::mac, Platform::phone};
-const QSet<Platform> desktopOnly = {Platform::mac};
-
 struct ToneCounts
 {
     int warm = 0;
@@ -170,9 +167,7 @@ TEST(Catalogue, EachBracketHasItsCountsInWarmColdNeutralOrder)
         int windows = 0;
         for (const TaggedMessage& message : messages) {
             tones.append(message.tone);
-            EXPECT_TRUE(message.platforms == everywhere || message.platforms == desktopOnly)
-                << describe(shape.bracket, message);
-            if (message.platforms == desktopOnly)
+            if (message.reach == Reach::desktopOnly)
                 desktopTones.add(message.tone);
             windows += message.hasWindow() ? 1 : 0;
         }
@@ -207,7 +202,7 @@ TEST(Catalogue, EveryWindowIsListedAndLiesInsideItsBracket)
                 << describe(bracket, message);
             auto& [tones, desktop] = found[{bracket, min, max}];
             tones.add(message.tone);
-            desktop += message.platforms == desktopOnly ? 1 : 0;
+            desktop += message.reach == Reach::desktopOnly ? 1 : 0;
         }
     }
 
@@ -290,7 +285,7 @@ TEST(Catalogue, HoldsTheFourExamplesVerbatim)
             [&](const TaggedMessage& m) { return m.text == QString::fromUtf8(example.text); });
         ASSERT_NE(found, messages.cend());
         EXPECT_EQ(found->tone, example.tone);
-        EXPECT_EQ(found->platforms, everywhere);
+        EXPECT_EQ(found->reach, Reach::everywhere);
         EXPECT_EQ(found->minSeconds,
             example.window ? std::optional(example.window->first) : std::nullopt);
         EXPECT_EQ(found->maxSeconds,
@@ -324,7 +319,7 @@ TEST(CatalogueSelection, AnHourAndAFewMinutesOffersTheFittingEntriesOfTheWantedT
         = {{5, Tone::warm, 10}, {0, Tone::neutral, 12}, {-4, Tone::cold, 13}};
     for (const auto& [warmth, tone, count] : cases) {
         const QList<TaggedMessage> candidates
-            = candidateMessages(Platform::mac, warmth, MessageBracket::casuallyBothered, 3700);
+            = candidateMessages(Device::desktop, warmth, MessageBracket::casuallyBothered, 3700);
         EXPECT_EQ(candidates.size(), count) << "warmth " << warmth;
         for (const TaggedMessage& message : candidates) {
             EXPECT_EQ(message.tone, tone) << message.text.toStdString();
@@ -340,7 +335,7 @@ TEST(CatalogueSelection, TimeTravelAlwaysOffersItsOneEntry)
 {
     for (qint64 warmth : {7, 0, -5}) {
         const QList<TaggedMessage> candidates
-            = candidateMessages(Platform::mac, warmth, MessageBracket::timeTravel, -1.0);
+            = candidateMessages(Device::desktop, warmth, MessageBracket::timeTravel, -1.0);
         ASSERT_EQ(candidates.size(), 1) << "warmth " << warmth;
         EXPECT_EQ(
             candidates[0].text, u"You somehow came back before you left. I have questions."_s);
@@ -359,23 +354,22 @@ TEST(CatalogueSelection, ThePhoneNeverGetsDesktopOnlyEntries)
     for (const WindowShape& shape : windowShapes)
         durations[shape.bracket] << shape.minSeconds << shape.maxSeconds;
 
-    int desktopOnlyOnMac = 0;
+    int desktopOnlyOnDesktop = 0;
     for (const auto& [bracket, seconds] : durations) {
         for (double duration : seconds) {
             for (qint64 warmth : {7, 0, -5}) {
                 for (const TaggedMessage& message :
-                    candidateMessages(Platform::phone, warmth, bracket, duration)) {
-                    EXPECT_TRUE(message.platforms.contains(Platform::phone))
-                        << describe(bracket, message);
+                    candidateMessages(Device::phone, warmth, bracket, duration)) {
+                    EXPECT_EQ(message.reach, Reach::everywhere) << describe(bracket, message);
                 }
                 for (const TaggedMessage& message :
-                    candidateMessages(Platform::mac, warmth, bracket, duration))
-                    desktopOnlyOnMac += message.platforms == desktopOnly ? 1 : 0;
+                    candidateMessages(Device::desktop, warmth, bracket, duration))
+                    desktopOnlyOnDesktop += message.reach == Reach::desktopOnly ? 1 : 0;
             }
         }
     }
     // The same probes do reach desktop-only entries on the desktop.
-    EXPECT_GT(desktopOnlyOnMac, 0);
+    EXPECT_GT(desktopOnlyOnDesktop, 0);
 }
 
 } // namespace

@@ -8,13 +8,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 TaggedMessage entry(const char* text, Tone tone,
-    std::optional<std::pair<double, double>> window = {},
-    QSet<Platform> platforms = {Platform::mac, Platform::phone})
+    std::optional<std::pair<double, double>> window = {}, Reach reach = Reach::everywhere)
 {
     TaggedMessage message;
     message.text = QString::fromUtf8(text);
     message.tone = tone;
-    message.platforms = platforms;
+    message.reach = reach;
     if (window) {
         message.minSeconds = window->first;
         message.maxSeconds = window->second;
@@ -45,18 +44,18 @@ const QList<TaggedMessage> fixture = {
     entry("warm any", Tone::warm),
     entry("warm window", Tone::warm, std::pair {780.0, 1080.0}),
     entry("cold any", Tone::cold),
-    entry("cold desktop", Tone::cold, {}, {Platform::mac}),
+    entry("cold desktop", Tone::cold, {}, Reach::desktopOnly),
     entry("neutral any", Tone::neutral),
     entry("neutral window", Tone::neutral, std::pair {780.0, 1080.0}),
 };
 
 TEST(CandidateMessages, KeepsTheWantedToneInCatalogueOrder)
 {
-    EXPECT_EQ(texts(candidateMessages(fixture, Platform::mac, 5, 900)),
+    EXPECT_EQ(texts(candidateMessages(fixture, Device::desktop, 5, 900)),
         (QStringList {u"warm any"_s, u"warm window"_s}));
-    EXPECT_EQ(texts(candidateMessages(fixture, Platform::mac, -4, 900)),
+    EXPECT_EQ(texts(candidateMessages(fixture, Device::desktop, -4, 900)),
         (QStringList {u"cold any"_s, u"cold desktop"_s}));
-    EXPECT_EQ(texts(candidateMessages(fixture, Platform::mac, 0, 900)),
+    EXPECT_EQ(texts(candidateMessages(fixture, Device::desktop, 0, 900)),
         (QStringList {u"neutral any"_s, u"neutral window"_s}));
 }
 
@@ -65,8 +64,8 @@ TEST(CandidateMessages, WindowBoundsAreInclusive)
     const std::pair<double, bool> cases[]
         = {{779, false}, {780, true}, {900, true}, {1080, true}, {1081, false}};
     for (const auto& [seconds, fits] : cases) {
-        EXPECT_EQ(
-            texts(candidateMessages(fixture, Platform::mac, 5, seconds)).contains(u"warm window"_s),
+        EXPECT_EQ(texts(candidateMessages(fixture, Device::desktop, 5, seconds))
+                      .contains(u"warm window"_s),
             fits)
             << seconds << " s";
     }
@@ -75,23 +74,24 @@ TEST(CandidateMessages, WindowBoundsAreInclusive)
 TEST(CandidateMessages, LeavesDesktopOnlyEntriesOffThePhone)
 {
     EXPECT_EQ(
-        texts(candidateMessages(fixture, Platform::phone, -4, 900)), (QStringList {u"cold any"_s}));
+        texts(candidateMessages(fixture, Device::phone, -4, 900)), (QStringList {u"cold any"_s}));
 }
 
 TEST(CandidateMessages, FallsBackToNeutralThenToEverythingThatFits)
 {
     const QList<TaggedMessage> noWarm
         = {entry("cold", Tone::cold), entry("neutral", Tone::neutral)};
-    EXPECT_EQ(texts(candidateMessages(noWarm, Platform::mac, 7, 0)), (QStringList {u"neutral"_s}));
+    EXPECT_EQ(
+        texts(candidateMessages(noWarm, Device::desktop, 7, 0)), (QStringList {u"neutral"_s}));
 
     const QList<TaggedMessage> coldOnly
         = {entry("cold a", Tone::cold), entry("cold b", Tone::cold)};
-    EXPECT_EQ(texts(candidateMessages(coldOnly, Platform::mac, 7, 0)),
+    EXPECT_EQ(texts(candidateMessages(coldOnly, Device::desktop, 7, 0)),
         (QStringList {u"cold a"_s, u"cold b"_s}));
 
     const QList<TaggedMessage> windowedOnly = {entry("late", Tone::warm, std::pair {100.0, 200.0})};
-    EXPECT_TRUE(candidateMessages(windowedOnly, Platform::mac, 7, 50).isEmpty());
-    EXPECT_TRUE(candidateMessages({}, Platform::mac, 0, 0).isEmpty());
+    EXPECT_TRUE(candidateMessages(windowedOnly, Device::desktop, 7, 50).isEmpty());
+    EXPECT_TRUE(candidateMessages({}, Device::desktop, 0, 0).isEmpty());
 }
 
 TEST(CandidateMessages, AnEntryWithOnlyOneBoundHasNoWindow)
@@ -99,7 +99,7 @@ TEST(CandidateMessages, AnEntryWithOnlyOneBoundHasNoWindow)
     TaggedMessage halfWindow = entry("half", Tone::warm);
     halfWindow.minSeconds = 1e9;
     EXPECT_EQ(
-        texts(candidateMessages({halfWindow}, Platform::mac, 5, 10)), (QStringList {u"half"_s}));
+        texts(candidateMessages({halfWindow}, Device::desktop, 5, 10)), (QStringList {u"half"_s}));
 }
 
 } // namespace

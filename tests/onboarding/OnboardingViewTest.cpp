@@ -48,7 +48,7 @@ TEST_F(OnboardingViewTest, StepsThroughThreePagesAndCompletesOnlyOnTheLast)
     EXPECT_EQ(text(u"emoji_0"_s), u"\U0001F498"_s);
     EXPECT_EQ(text(u"title_0"_s), u"So... we need to talk."_s);
     EXPECT_EQ(text(u"pageButtonCaption"_s), u"Go on..."_s);
-    EXPECT_TRUE(colourNear(dot(0), 1.0, 0.4, 0.5));
+    EXPECT_TRUE(colorNear(dot(0), 1.0, 0.4, 0.5));
     EXPECT_NEAR(dot(1).alphaF(), 0.25, 1e-4);
     EXPECT_TRUE(pageButton()->isVisible());
     EXPECT_FALSE(finalButton()->isVisible());
@@ -59,7 +59,7 @@ TEST_F(OnboardingViewTest, StepsThroughThreePagesAndCompletesOnlyOnTheLast)
     EXPECT_EQ(harness.item(u"emoji_1"_s)->opacity(), 1.0);
     EXPECT_EQ(text(u"title_1"_s), u"But when you leave?\nOh, I notice."_s);
     EXPECT_EQ(text(u"pageButtonCaption"_s), u"I'm listening..."_s);
-    EXPECT_TRUE(colourNear(dot(1), 1.0, 0.4, 0.5));
+    EXPECT_TRUE(colorNear(dot(1), 1.0, 0.4, 0.5));
     EXPECT_EQ(completions, 0);
 
     nextPage();

@@ -206,11 +206,6 @@ TEST_F(SettingsView, LaunchAtLoginShowsTheRegistrationsRealStatus)
     EXPECT_EQ(loginItems.registrations(), 2);
     EXPECT_FALSE(checked("launchAtLoginSwitch")) << "a failed registration shows off";
 
-    loginItems.failure.clear();
-    loginItems.statusAfterRegister = LoginItems::Status::requiresApproval;
-    click("launchAtLoginSwitch");
-    EXPECT_FALSE(checked("launchAtLoginSwitch")) << "waiting for approval is not enabled";
-
     // Changed behind the window's back: shown again when the window is next rendered.
     loginItems.current = LoginItems::Status::enabled;
     model.refresh();

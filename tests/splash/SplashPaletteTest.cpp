@@ -29,23 +29,23 @@ TEST(SplashPalette, BackgroundFollowsToneAndDepth)
     for (const Case& c : cases) {
         SCOPED_TRACE(bracketName(c.bracket).toStdString() + " " + std::to_string(int(c.tone)));
         const auto colours = backgroundColors(c.bracket, c.tone);
-        EXPECT_TRUE(colourNear(colours[0], c.top[0], c.top[1], c.top[2], 1e-4));
-        EXPECT_TRUE(colourNear(colours[1], c.bottom[0], c.bottom[1], c.bottom[2], 1e-4));
+        EXPECT_TRUE(colorNear(colours[0], c.top[0], c.top[1], c.top[2], 1e-4));
+        EXPECT_TRUE(colorNear(colours[1], c.bottom[0], c.bottom[1], c.bottom[2], 1e-4));
         EXPECT_EQ(colours[0].alphaF(), 1.0);
     }
 }
 
-TEST(SplashPalette, ToneColours)
+TEST(SplashPalette, ToneColors)
 {
-    EXPECT_TRUE(colourNear(glowColor(Tone::warm), 0.9, 0.2, 0.3, 1e-4));
+    EXPECT_TRUE(colorNear(glowColor(Tone::warm), 0.9, 0.2, 0.3, 1e-4));
     EXPECT_NEAR(glowColor(Tone::warm).alphaF(), 0.08, 1e-4);
-    EXPECT_TRUE(colourNear(glowColor(Tone::cold), 0.2, 0.4, 0.8, 1e-4));
+    EXPECT_TRUE(colorNear(glowColor(Tone::cold), 0.2, 0.4, 0.8, 1e-4));
     EXPECT_NEAR(glowColor(Tone::neutral).alphaF(), 0.06, 1e-4);
-    EXPECT_TRUE(colourNear(accentColor(Tone::cold), 0.5, 0.7, 0.95, 1e-4));
+    EXPECT_TRUE(colorNear(accentColor(Tone::cold), 0.5, 0.7, 0.95, 1e-4));
     EXPECT_NEAR(accentColor(Tone::neutral).alphaF(), 0.6, 1e-4);
-    EXPECT_TRUE(colourNear(buttonTextColor(Tone::warm), 1.0, 0.6, 0.65, 1e-4));
+    EXPECT_TRUE(colorNear(buttonTextColor(Tone::warm), 1.0, 0.6, 0.65, 1e-4));
     EXPECT_NEAR(buttonTextColor(Tone::neutral).alphaF(), 0.55, 1e-4);
-    EXPECT_TRUE(colourNear(buttonFillColor(Tone::warm), 1.0, 0.4, 0.5, 1e-4));
+    EXPECT_TRUE(colorNear(buttonFillColor(Tone::warm), 1.0, 0.4, 0.5, 1e-4));
     EXPECT_NEAR(buttonFillColor(Tone::warm).alphaF(), 0.12, 1e-4);
     EXPECT_NEAR(buttonFillColor(Tone::cold).alphaF(), 0.1, 1e-4);
     EXPECT_NEAR(buttonFillColor(Tone::neutral).alphaF(), 0.08, 1e-4);

@@ -60,8 +60,8 @@ TEST_P(SplashViewLook, ShowsTheEmojiAndTheGradientOfBracketAndTone)
     ASSERT_EQ(image.size(), QSize(ViewHarness::width, ViewHarness::height));
     for (int x : {0, ViewHarness::width / 2, ViewHarness::width - 1}) {
         SCOPED_TRACE(x);
-        EXPECT_TRUE(colourNear(image.pixelColor(x, 0), c.top[0], c.top[1], c.top[2]));
-        EXPECT_TRUE(colourNear(
+        EXPECT_TRUE(colorNear(image.pixelColor(x, 0), c.top[0], c.top[1], c.top[2]));
+        EXPECT_TRUE(colorNear(
             image.pixelColor(x, ViewHarness::height - 1), c.bottom[0], c.bottom[1], c.bottom[2]));
     }
 }

@@ -92,7 +92,7 @@ public:
 };
 
 // sRGB components 0..1 compared with a tolerance of about one 8-bit step.
-inline testing::AssertionResult colourNear(
+inline testing::AssertionResult colorNear(
     const QColor& actual, double red, double green, double blue, double tolerance = 1.6 / 255)
 {
     if (std::abs(actual.redF() - red) <= tolerance && std::abs(actual.greenF() - green) <= tolerance

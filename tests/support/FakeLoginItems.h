@@ -20,7 +20,7 @@ public:
         calls.append(QStringLiteral("register"));
         if (!failure.isEmpty())
             return {failure};
-        current = statusAfterRegister;
+        current = Status::enabled;
         return {};
     }
     Result unregisterItem() override
@@ -34,7 +34,6 @@ public:
     qsizetype registrations() const { return calls.count(QStringLiteral("register")); }
 
     Status current = Status::notRegistered;
-    Status statusAfterRegister = Status::enabled;
     QString failure;
     QStringList calls;
     mutable int statusReads = 0;
