@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WakeReaction.h"
 
-#include "app/DelayedCall.h"
 #include "app/SplashPresenter.h"
 #include "memory/Clock.h"
+#include "memory/DelayedCall.h"
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceSchema.h"
 #include "memory/PreferenceStore.h"
+#include "memory/TimestampStore.h"
 #include "messages/Catalogue.h"
 #include "messages/Selection.h"
 #include "platform/DoNotDisturb.h"
@@ -41,9 +42,6 @@ bool switchedOn(const PreferenceStore& store, const PreferenceKey& key)
     return store.boolValue(key.name);
 }
 
-// The monitor's "the clock went back" value: it reacts whatever the grace period.
-constexpr double clockWentBack = -1.0;
-
 } // namespace
 
 WakeReaction::WakeReaction(Collaborators collaborators, QObject* parent)
@@ -77,7 +75,7 @@ void WakeReaction::handleWake(WakeSource source, double durationSeconds)
     const qint64 graceMinutes = std::clamp(
         store.integerValue(Preferences::gracePeriodMinutes.name), qint64 {1}, maxGraceMinutes);
     const qint64 thresholdSeconds = graceMinutes * 60;
-    if (durationSeconds != clockWentBack
+    if (durationSeconds != TimestampStore::clockWentBack
         && !(durationSeconds >= static_cast<double>(thresholdSeconds)))
         return;
 
@@ -109,11 +107,11 @@ void WakeReaction::presentWakeMessage(double durationSeconds)
         Preferences::lastWakeTimestamp.name, m_collaborators.clock.now());
     Q_EMIT messageRecorded();
 
-    m_collaborators.delayedCall.callAfter(
-        presentationDelay, [self = QPointer(this), presentation = std::move(presentation)] {
-            if (self)
-                self->presentUnlessLocked(presentation);
-        });
+    // The pending calls go with the reaction; each carries its own presentation.
+    std::erase_if(m_pendingPresentations,
+        [](const std::unique_ptr<PendingCall>& call) { return !call->isPending(); });
+    m_pendingPresentations.push_back(m_collaborators.delayedCall.callAfter(presentationDelay,
+        [this, presentation = std::move(presentation)] { presentUnlessLocked(presentation); }));
 }
 
 bool WakeReaction::isMeetingAppActive() const

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Clock;
 class DelayedCall;
@@ -19,6 +21,7 @@ class DoNotDisturb;
 class FrontmostApplication;
 class IdleInhibitors;
 class MessageHistory;
+class PendingCall;
 class PreferenceStore;
 class SplashPresenter;
 
@@ -75,7 +78,8 @@ public:
     // went back) and the user is not busy (quietReason).
     void handleWake(WakeSource source, double durationSeconds);
     // Picks, records and, half a second later, shows a message for an absence. When the
-    // session is locked by then, the message waits for the unlock (only the latest one).
+    // session is locked by then, the message waits for the unlock (only the latest one). A
+    // presentation still pending when the reaction is destroyed never shows.
     void presentWakeMessage(double durationSeconds);
     bool isMeetingAppActive() const;
     // The first reason, among those switched on, to keep this wake quiet; none when the user
@@ -107,5 +111,6 @@ private:
 
     Collaborators m_collaborators;
     PauseSchedule m_pause;
+    std::vector<std::unique_ptr<PendingCall>> m_pendingPresentations;
     std::optional<Presentation> m_heldPresentation;
 };

@@ -3,13 +3,13 @@
 // here and nowhere else, and main() wires them: one instance per session, the scene, the wake
 // reaction, the launch, the event loop. The libraries only declare the shared()/standard()
 // accessors; tests build their own instances over fakes.
-#include "app/DelayedCall.h"
 #include "app/LaunchSequence.h"
 #include "app/SingleInstance.h"
 #include "app/SplashPresenter.h"
 #include "app/TetherlingApp.h"
 #include "app/WakeReaction.h"
 #include "memory/Clock.h"
+#include "memory/DelayedCall.h"
 #include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
 #include "memory/RandomSource.h"
@@ -75,7 +75,7 @@ SplashWindowController& SplashWindowController::shared()
 {
     // Never destroyed: it would outlive the application object it draws with.
     static SplashWindowController* const controller
-        = new SplashWindowController(*createOverlayWindowing().release());
+        = new SplashWindowController(*createOverlayWindowing().release(), DelayedCall::mainLoop());
     return *controller;
 }
 

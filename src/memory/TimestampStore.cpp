@@ -25,6 +25,6 @@ double TimestampStore::durationSinceSleep() const
         return 0.0;
     const double elapsed = m_clock.now() - stored;
     if (elapsed < 0)
-        return -1.0;
+        return clockWentBack;
     return std::min(elapsed, maxDuration);
 }

@@ -12,6 +12,8 @@ class TimestampStore
 {
 public:
     static constexpr double maxDuration = 31536000.0; // 365 days
+    // The absence reported when the stored sleep lies in the future: the clock went back.
+    static constexpr double clockWentBack = -1.0;
 
     // The collaborators must outlive the store.
     TimestampStore(PreferenceStore& store, const Clock& clock);
@@ -23,7 +25,8 @@ public:
     void saveSleepTime();
 
     // Seconds since the stored sleep, at most one year; 0.0 when none is stored (absent, zero
-    // or negative); exactly -1.0 when the stored time lies in the future. Never clears it.
+    // or negative); exactly clockWentBack (-1.0) when the stored time lies in the
+    // future. Never clears it.
     double durationSinceSleep() const;
 
 private:

@@ -10,7 +10,7 @@
 #include <optional>
 
 // The windowing layer under the full-screen overlay: a borderless window above everything that
-// never takes focus, timed fades and a one-shot timer. The splash controller decides when
+// never takes focus, and timed fades. The splash controller decides when
 // windows come and go; this layer only carries it out. Everything runs on the main thread.
 
 // What an overlay window shows: a QML component whose root item fills the window and takes
@@ -37,13 +37,6 @@ public:
         = 0;
 };
 
-// A pending one-shot timer; destroying it cancels it.
-class OverlayTimer
-{
-public:
-    virtual ~OverlayTimer() = default;
-};
-
 class OverlayWindowing
 {
 public:
@@ -54,10 +47,6 @@ public:
     // A hidden window of opacity 0 covering `geometry` and showing `content`.
     virtual std::unique_ptr<OverlayWindow> createWindow(
         const QRect& geometry, OverlayContent content)
-        = 0;
-    // Runs `fire` once after `seconds` unless the returned timer is destroyed first.
-    virtual std::unique_ptr<OverlayTimer> startOneShotTimer(
-        double seconds, std::function<void()> fire)
         = 0;
 };
 

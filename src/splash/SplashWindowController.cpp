@@ -11,9 +11,11 @@ const QUrl splashViewUrl(QStringLiteral("qrc:/qt/qml/Tetherling/Splash/SplashVie
 
 } // namespace
 
-SplashWindowController::SplashWindowController(OverlayWindowing& windowing, QObject* parent)
+SplashWindowController::SplashWindowController(
+    OverlayWindowing& windowing, DelayedCall& delayedCall, QObject* parent)
     : QObject(parent)
     , m_windowing(windowing)
+    , m_delayedCall(delayedCall)
 {
 }
 
@@ -41,7 +43,7 @@ void SplashWindowController::showSplash(const QString& message,
     presentPanel({splashViewUrl,
                      std::make_unique<SplashModel>(
                          message, dismissButtons, bracket, tone, std::move(reply))},
-        autoDismissSeconds);
+        autoDismissDelay);
 }
 
 void SplashWindowController::showContent(OverlayContent content)
@@ -51,7 +53,7 @@ void SplashWindowController::showContent(OverlayContent content)
 }
 
 void SplashWindowController::presentPanel(
-    OverlayContent content, std::optional<double> autoDismissAfter)
+    OverlayContent content, std::optional<std::chrono::milliseconds> autoDismissAfter)
 {
     const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
     if (!screen)
@@ -62,7 +64,7 @@ void SplashWindowController::presentPanel(
     m_window->showWithoutActivating();
     m_window->animateOpacity(1.0, fadeInSeconds, {});
     if (autoDismissAfter) {
-        m_dismissTimer = m_windowing.startOneShotTimer(*autoDismissAfter, [self = QPointer(this)] {
+        m_dismissTimer = m_delayedCall.callAfter(*autoDismissAfter, [self = QPointer(this)] {
             if (self)
                 self->dismiss();
         });

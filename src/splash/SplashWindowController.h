@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "memory/DelayedCall.h"
 #include "messages/MessageModel.h"
 #include "platform/OverlayWindow.h"
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,10 +23,11 @@ class SplashWindowController : public QObject
 public:
     static constexpr double fadeInSeconds = 0.8;
     static constexpr double fadeOutSeconds = 0.4;
-    static constexpr double autoDismissSeconds = 30.0;
+    static constexpr std::chrono::milliseconds autoDismissDelay {30'000};
 
-    // `windowing` must outlive the controller.
-    explicit SplashWindowController(OverlayWindowing& windowing, QObject* parent = nullptr);
+    // `windowing` and `delayedCall` must outlive the controller.
+    SplashWindowController(
+        OverlayWindowing& windowing, DelayedCall& delayedCall, QObject* parent = nullptr);
     ~SplashWindowController() override;
 
     // The process's controller over the real windowing layer (made in app/main.cpp); created on
@@ -45,11 +48,13 @@ public:
     bool isShowing() const;
 
 private:
-    void presentPanel(OverlayContent content, std::optional<double> autoDismissAfter);
+    void presentPanel(
+        OverlayContent content, std::optional<std::chrono::milliseconds> autoDismissAfter);
 
     OverlayWindowing& m_windowing;
+    DelayedCall& m_delayedCall;
     std::unique_ptr<OverlayWindow> m_window;
-    std::unique_ptr<OverlayTimer> m_dismissTimer;
+    std::unique_ptr<PendingCall> m_dismissTimer;
     // Tells a late fade-out completion whether the panel it faded is still the one held.
     quint64 m_panelSerial = 0;
 };

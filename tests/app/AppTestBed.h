@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/DelayedCall.h"
 #include "app/LaunchSequence.h"
 #include "app/SplashPresenter.h"
 #include "app/WakeReaction.h"
@@ -12,6 +11,7 @@
 #include "platform/FrontmostApplication.h"
 #include "platform/IdleInhibitors.h"
 #include "support/FakeClock.h"
+#include "support/FakeDelayedCall.h"
 #include "support/FakeLoginItems.h"
 #include "support/FakeRandomSource.h"
 #include "support/FakeSessionEvents.h"
@@ -63,26 +63,6 @@ public:
     }
     bool held = false;
     int asked = 0;
-};
-
-// Keeps every task until the test runs it, so "later" is a step the test takes.
-class FakeDelayedCall final : public DelayedCall
-{
-public:
-    void callAfter(std::chrono::milliseconds delay, std::function<void()> task) override
-    {
-        delays.append(delay);
-        tasks.append(std::move(task));
-    }
-    void runPending()
-    {
-        const QList<std::function<void()>> due = std::exchange(tasks, {});
-        for (const auto& task : due)
-            task();
-    }
-
-    QList<std::chrono::milliseconds> delays;
-    QList<std::function<void()>> tasks;
 };
 
 class RecordingSplash final : public SplashPresenter

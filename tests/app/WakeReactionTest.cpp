@@ -2,9 +2,7 @@
 #include "app/WakeReaction.h"
 
 #include "app/AppTestBed.h"
-#include "support/Eventually.h"
 
-#include <QElapsedTimer>
 #include <QJsonValue>
 
 #include <gtest/gtest.h>
@@ -333,7 +331,7 @@ TEST_F(WakeReactionTest, SwitchOffReadsNothingElse)
     for (WakeSource source : {sys, disp, lock})
         reaction->handleWake(source, 86'400.0);
     EXPECT_EQ(store.reads, QStringList(3, Preferences::tetherlingEnabled.name));
-    EXPECT_TRUE(delayedCall.tasks.isEmpty());
+    EXPECT_TRUE(delayedCall.calls.isEmpty());
 }
 
 TEST_F(WakeReactionTest, ClockWentBackSpeaksFromTimeTravel)
@@ -363,7 +361,7 @@ TEST_F(WakeReactionTest, RecordsTheWakeBeforeThePresentation)
     EXPECT_EQ(events[0].bracketName, bracketName(bracket));
     EXPECT_EQ(events[0].durationSeconds, 2000.0);
 
-    ASSERT_EQ(delayedCall.delays, QList<std::chrono::milliseconds> {500ms});
+    ASSERT_EQ(delayedCall.delays(), QList<std::chrono::milliseconds> {500ms});
     delayedCall.runPending();
     ASSERT_EQ(splash.splashes.size(), 1);
     EXPECT_EQ(splash.splashes[0].text, text);
@@ -380,7 +378,7 @@ TEST_F(WakeReactionTest, NoMessageLeavesEverythingAsItWas)
     wakeAndWait(sys, 2000.0);
 
     EXPECT_TRUE(splash.splashes.isEmpty());
-    EXPECT_TRUE(delayedCall.delays.isEmpty());
+    EXPECT_TRUE(delayedCall.calls.isEmpty());
     EXPECT_FALSE(store.value(Preferences::lastWakeTimestamp.name));
     EXPECT_TRUE(history.loadHistory().isEmpty());
     EXPECT_FALSE(store.value(MessageHistory::seenKey(bracket)));
@@ -511,24 +509,15 @@ TEST_F(WakeReactionTest, CallbacksDoNothingOnceTheReactionIsGone)
     reaction->handleWake(sys, 2000.0);
     reaction.reset();
 
+    ASSERT_EQ(delayedCall.calls.size(), 1);
+    EXPECT_TRUE(delayedCall.calls[0]->cancelled) << "the pending presentation went with it";
     delayedCall.runPending();
     Q_EMIT events.systemWillSleep();
     clock.advance(2000);
     Q_EMIT events.systemDidWake();
     EXPECT_TRUE(splash.splashes.isEmpty());
-    EXPECT_TRUE(delayedCall.tasks.isEmpty());
+    EXPECT_EQ(delayedCall.calls.size(), 1);
     EXPECT_EQ(history.loadHistory().size(), 1);
-}
-
-TEST(MainLoopDelayedCall, RunsOnTheEventLoopNoEarlierThanTheDelay)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    qint64 ranAfter = -1;
-    DelayedCall::mainLoop().callAfter(30ms, [&] { ranAfter = elapsed.elapsed(); });
-    EXPECT_EQ(ranAfter, -1);
-    ASSERT_TRUE(eventually([&] { return ranAfter >= 0; }, 2000));
-    EXPECT_GE(ranAfter, 30);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The overlay's real window on the session's X server, checked by its pixels.
 #include "platform/OverlayWindow.h"
 
+#include "memory/DelayedCall.h"
 #include "splash/SplashWindowController.h"
 #include "support/Eventually.h"
 
@@ -57,7 +58,7 @@ TEST(OverlayWindow, CoversTheWholeScreenWithTheGradientOfToneAndBracket)
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     const auto windowing = createOverlayWindowing();
-    SplashWindowController controller(*windowing);
+    SplashWindowController controller(*windowing, DelayedCall::mainLoop());
 
     controller.showSplash(u"Back from the dead, are we?"_s, {{u"Hi"_s, 1}, {u"No"_s, -1}},
         MessageBracket::dramaticReturn, Tone::cold, {});

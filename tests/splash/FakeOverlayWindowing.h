@@ -9,7 +9,7 @@
 #include <optional>
 
 // A windowing layer that only records. Windows leave their state behind in a shared record when
-// destroyed, and fades and timers run only when the test says so, like a clock moved by hand.
+// destroyed, and fades end only when the test says so, like a clock moved by hand.
 class FakeOverlayWindowing final : public OverlayWindowing
 {
 public:
@@ -35,16 +35,8 @@ public:
         }
     };
 
-    struct TimerRecord
-    {
-        double seconds = 0;
-        std::function<void()> fire;
-        bool cancelled = false;
-    };
-
     std::optional<QRect> screen = QRect(0, 0, 1280, 800);
     QList<std::shared_ptr<WindowRecord>> windows;
-    QList<std::shared_ptr<TimerRecord>> timers;
 
     std::optional<QRect> mainScreenGeometry() const override { return screen; }
 
@@ -57,26 +49,6 @@ public:
         record->model = std::move(content.model);
         windows.append(record);
         return std::make_unique<Window>(record);
-    }
-
-    std::unique_ptr<OverlayTimer> startOneShotTimer(
-        double seconds, std::function<void()> fire) override
-    {
-        auto record = std::make_shared<TimerRecord>();
-        record->seconds = seconds;
-        record->fire = std::move(fire);
-        timers.append(record);
-        return std::make_unique<Timer>(record);
-    }
-
-    // Fires a timer that has not been cancelled; returns whether it fired.
-    static bool fire(const std::shared_ptr<TimerRecord>& timer)
-    {
-        if (timer->cancelled)
-            return false;
-        const auto run = timer->fire;
-        run();
-        return true;
     }
 
     // Ends the last fade of a window. Runs its completion even if the window is gone, the way a
@@ -107,18 +79,5 @@ private:
 
     private:
         std::shared_ptr<WindowRecord> m_record;
-    };
-
-    class Timer final : public OverlayTimer
-    {
-    public:
-        explicit Timer(std::shared_ptr<TimerRecord> record)
-            : m_record(std::move(record))
-        {
-        }
-        ~Timer() override { m_record->cancelled = true; }
-
-    private:
-        std::shared_ptr<TimerRecord> m_record;
     };
 };

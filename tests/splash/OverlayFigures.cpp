@@ -4,6 +4,7 @@
 //   tetherling_overlay_figures [cycles]             measure
 //   tetherling_overlay_figures --show SECONDS [bracket tone]   a splash to look at
 //   tetherling_overlay_figures --onboarding SECONDS [clicks]   the onboarding to look at
+#include "memory/DelayedCall.h"
 #include "messages/MessageModel.h"
 #include "onboarding/OnboardingModel.h"
 #include "platform/OverlayPlatform.h"
@@ -138,7 +139,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = QCoreApplication::arguments().mid(1);
     const auto windowing = createOverlayWindowing();
-    SplashWindowController controller(*windowing);
+    SplashWindowController controller(*windowing, DelayedCall::mainLoop());
 
     if (args.value(0) == u"--show") {
         const auto bracket = bracketFromName(args.value(2)).value_or(MessageBracket::farewellTour);

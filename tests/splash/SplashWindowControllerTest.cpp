@@ -3,10 +3,12 @@
 
 #include "splash/FakeOverlayWindowing.h"
 #include "splash/SplashModel.h"
+#include "support/FakeDelayedCall.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -37,7 +39,8 @@ protected:
     }
 
     FakeOverlayWindowing windowing;
-    SplashWindowController controller {windowing};
+    FakeDelayedCall delayedCall;
+    SplashWindowController controller {windowing, delayedCall};
     QList<QPair<QString, qint64>> replies;
     qsizetype fadesAtReply = -1;
 };
@@ -55,8 +58,8 @@ TEST_F(SplashWindowControllerTest, ShowSplashCoversTheScreenFadesInAndArmsThirty
     ASSERT_EQ(window->fades.size(), 1);
     EXPECT_EQ(window->fades[0].target, 1.0);
     EXPECT_EQ(window->fades[0].seconds, 0.8);
-    ASSERT_EQ(windowing.timers.size(), 1);
-    EXPECT_EQ(windowing.timers[0]->seconds, 30.0);
+    ASSERT_EQ(delayedCall.calls.size(), 1);
+    EXPECT_EQ(delayedCall.calls[0]->delay, 30s);
     EXPECT_TRUE(controller.isShowing());
 
     auto* model = qobject_cast<SplashModel*>(window->model.get());
@@ -74,7 +77,7 @@ TEST_F(SplashWindowControllerTest, ReplyCallsBackBeforeFadingOutThenRemovesThePa
 
     EXPECT_EQ(replies, (QList<QPair<QString, qint64>> {{u"first"_s, -1}}));
     EXPECT_EQ(fadesAtReply, 1) << "the callback ran after the fade-out began";
-    EXPECT_TRUE(windowing.timers[0]->cancelled);
+    EXPECT_TRUE(delayedCall.calls[0]->cancelled);
     ASSERT_EQ(window->fades.size(), 2);
     EXPECT_EQ(window->fades[1].target, 0.0);
     EXPECT_EQ(window->fades[1].seconds, 0.4);
@@ -102,7 +105,7 @@ TEST_F(SplashWindowControllerTest, TimeoutFadesOutWithoutCallingBack)
     showSplash();
     const Window window = windowing.windows[0];
 
-    ASSERT_TRUE(FakeOverlayWindowing::fire(windowing.timers[0]));
+    ASSERT_TRUE(FakeDelayedCall::fire(delayedCall.calls[0]));
 
     EXPECT_TRUE(replies.isEmpty());
     ASSERT_EQ(window->fades.size(), 2);
@@ -121,16 +124,16 @@ TEST_F(SplashWindowControllerTest, SecondSplashReplacesTheFirstAtOnce)
 
     EXPECT_TRUE(first->destroyed);
     EXPECT_EQ(first->fades.size(), 1) << "the first panel faded out instead of vanishing";
-    EXPECT_TRUE(windowing.timers[0]->cancelled);
-    EXPECT_FALSE(FakeOverlayWindowing::fire(windowing.timers[0]));
+    EXPECT_TRUE(delayedCall.calls[0]->cancelled);
+    EXPECT_FALSE(FakeDelayedCall::fire(delayedCall.calls[0]));
 
     ASSERT_EQ(windowing.windows.size(), 2);
     const Window second = windowing.windows[1];
     EXPECT_TRUE(second->shown);
     EXPECT_EQ(second->fades[0].target, 1.0);
     EXPECT_EQ(second->fades[0].seconds, 0.8);
-    ASSERT_EQ(windowing.timers.size(), 2);
-    EXPECT_FALSE(windowing.timers[1]->cancelled);
+    ASSERT_EQ(delayedCall.calls.size(), 2);
+    EXPECT_FALSE(delayedCall.calls[1]->cancelled);
 
     // A click that still reaches the first panel is not a reply.
     press(first, 0);
@@ -147,13 +150,13 @@ TEST_F(SplashWindowControllerTest, DismissAndCloseWhileIdleDoNothing)
     controller.closeImmediately();
     EXPECT_FALSE(controller.isShowing());
     EXPECT_TRUE(windowing.windows.isEmpty());
-    EXPECT_TRUE(windowing.timers.isEmpty());
+    EXPECT_TRUE(delayedCall.calls.isEmpty());
 
     // Also idle again after a panel has come and gone.
     showSplash();
     controller.closeImmediately();
     EXPECT_TRUE(windowing.windows[0]->destroyed);
-    EXPECT_TRUE(windowing.timers[0]->cancelled);
+    EXPECT_TRUE(delayedCall.calls[0]->cancelled);
     controller.dismiss();
     controller.closeImmediately();
     EXPECT_FALSE(controller.isShowing());
@@ -174,7 +177,7 @@ TEST_F(SplashWindowControllerTest, LateFadeOutCompletionLeavesTheNewPanel)
 
     EXPECT_FALSE(second->destroyed);
     EXPECT_TRUE(controller.isShowing());
-    EXPECT_FALSE(windowing.timers[1]->cancelled);
+    EXPECT_FALSE(delayedCall.calls[1]->cancelled);
     // The new panel still answers and fades out normally.
     press(second, 1);
     EXPECT_EQ(replies, (QList<QPair<QString, qint64>> {{u"second"_s, 0}}));
@@ -193,8 +196,8 @@ TEST_F(SplashWindowControllerTest, OtherContentReplacesASplashAndHasNoTimer)
     controller.showContent({panelUrl, std::move(model)});
 
     EXPECT_TRUE(splash->destroyed);
-    EXPECT_TRUE(windowing.timers[0]->cancelled);
-    EXPECT_EQ(windowing.timers.size(), 1) << "the content armed a timer";
+    EXPECT_TRUE(delayedCall.calls[0]->cancelled);
+    EXPECT_EQ(delayedCall.calls.size(), 1) << "the content armed a timer";
     ASSERT_EQ(windowing.windows.size(), 2);
     const Window panel = windowing.windows[1];
     EXPECT_EQ(panel->source, panelUrl);
@@ -219,7 +222,7 @@ TEST_F(SplashWindowControllerTest, NoScreenShowsNothingAndArmsNothing)
     showSplash(u"second"_s);
     EXPECT_TRUE(windowing.windows[0]->destroyed);
     EXPECT_EQ(windowing.windows.size(), 1);
-    EXPECT_EQ(windowing.timers.size(), 1);
+    EXPECT_EQ(delayedCall.calls.size(), 1);
     EXPECT_FALSE(controller.isShowing());
 
     controller.showContent({panelUrl, std::make_unique<QObject>()});
@@ -230,13 +233,14 @@ TEST_F(SplashWindowControllerTest, NoScreenShowsNothingAndArmsNothing)
 TEST(SplashWindowControllerLifetime, CallbacksOutlivingTheControllerDoNoHarm)
 {
     FakeOverlayWindowing windowing;
-    auto controller = std::make_unique<SplashWindowController>(windowing);
+    FakeDelayedCall delayedCall;
+    auto controller = std::make_unique<SplashWindowController>(windowing, delayedCall);
     QList<qint64> replies;
     controller->showSplash(u"Hi"_s, {{u"Ok"_s, 1}}, MessageBracket::mildlyClingy, Tone::cold,
         [&replies](qint64 delta) { replies.append(delta); });
     const Window window = windowing.windows[0];
     controller->dismiss();
-    const auto timerBlock = windowing.timers[0]->fire;
+    const auto timerBlock = delayedCall.calls[0]->task;
     controller.reset();
 
     timerBlock();

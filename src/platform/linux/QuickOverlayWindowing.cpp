@@ -9,7 +9,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
-#include <QTimer>
 #include <QVariantMap>
 
 #include <malloc.h>
@@ -144,20 +143,6 @@ private:
     QPropertyAnimation* m_fade;
 };
 
-class QuickOverlayTimer final : public OverlayTimer
-{
-public:
-    QuickOverlayTimer(double seconds, std::function<void()> fire)
-    {
-        // The context cancels the call when this timer is destroyed, even from inside it.
-        QTimer::singleShot(
-            static_cast<int>(seconds * 1000), Qt::PreciseTimer, &m_context, std::move(fire));
-    }
-
-private:
-    QObject m_context;
-};
-
 } // namespace
 
 std::optional<QRect> QuickOverlayWindowing::mainScreenGeometry() const
@@ -172,12 +157,6 @@ std::unique_ptr<OverlayWindow> QuickOverlayWindowing::createWindow(
     const QRect& geometry, OverlayContent content)
 {
     return std::make_unique<QuickOverlayWindow>(geometry, std::move(content));
-}
-
-std::unique_ptr<OverlayTimer> QuickOverlayWindowing::startOneShotTimer(
-    double seconds, std::function<void()> fire)
-{
-    return std::make_unique<QuickOverlayTimer>(seconds, std::move(fire));
 }
 
 std::unique_ptr<OverlayWindowing> createOverlayWindowing()

@@ -13,6 +13,4 @@ public:
     std::optional<QRect> mainScreenGeometry() const override;
     std::unique_ptr<OverlayWindow> createWindow(
         const QRect& geometry, OverlayContent content) override;
-    std::unique_ptr<OverlayTimer> startOneShotTimer(
-        double seconds, std::function<void()> fire) override;
 };
