@@ -2,6 +2,7 @@
 #include "memory/PauseSchedule.h"
 
 #include "memory/Clock.h"
+#include "memory/DelayedCall.h"
 #include "memory/PreferenceStore.h"
 
 #include <QDateTime>
@@ -25,19 +26,24 @@ QDateTime dateTimeAt(double seconds, const QTimeZone& zone)
 } // namespace
 
 PauseSchedule::PauseSchedule(
-    PreferenceStore& store, const Clock& clock, QTimeZone zone, QObject* parent)
+    PreferenceStore& store, const Clock& clock, DelayedCall& timer, QTimeZone zone, QObject* parent)
     : QObject(parent)
     , m_store(store)
     , m_clock(clock)
     , m_zone(std::move(zone))
+    , m_timer(timer)
 {
-    m_endTimer.setSingleShot(true);
-    m_endTimer.setTimerType(Qt::VeryCoarseTimer);
-    connect(&m_endTimer, &QTimer::timeout, this, &PauseSchedule::recheck);
     connect(&m_store, &PreferenceStore::changed, this, &PauseSchedule::storeChanged);
     m_announcedEnd = pausedUntil();
     armEndTimer();
 }
+
+PauseSchedule::PauseSchedule(PreferenceStore& store, const Clock& clock)
+    : PauseSchedule(store, clock, DelayedCall::mainLoop())
+{
+}
+
+PauseSchedule::~PauseSchedule() = default;
 
 std::optional<double> PauseSchedule::pausedUntil() const
 {
@@ -101,14 +107,15 @@ void PauseSchedule::storeChanged(const QString& key)
 
 void PauseSchedule::armEndTimer()
 {
+    m_endCall.reset();
     const std::optional<double> end = pausedUntil();
-    if (!end) {
-        m_endTimer.stop();
+    if (!end)
         return;
-    }
-    // QTimer cannot wait longer than 24 days; a day at a time keeps far ends in range.
+    // A timer cannot wait longer than 24 days; a day at a time keeps far ends in range.
     const double remaining = std::min(*end - m_clock.now(), 86'400.0);
-    m_endTimer.start(std::chrono::milliseconds(static_cast<qint64>(std::ceil(remaining * 1000.0))));
+    m_endCall = m_timer.callAfter(
+        std::chrono::milliseconds(static_cast<qint64>(std::ceil(remaining * 1000.0))),
+        [this] { recheck(); });
 }
 
 void PauseSchedule::recheck()

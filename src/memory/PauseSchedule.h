@@ -6,12 +6,13 @@
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
-#include <QTimer>
 
-#include <chrono>
+#include <memory>
 #include <optional>
 
 class Clock;
+class DelayedCall;
+class PendingCall;
 class PreferenceStore;
 
 // A pause that ends by itself: "Pause for 1 hour", "Pause until tomorrow" (06:00 local time
@@ -30,8 +31,11 @@ public:
     // The longest pause one request can set: a year. Longer is what the master switch is for.
     static constexpr qint64 maxMinutes = 525'600;
 
-    explicit PauseSchedule(PreferenceStore& store, const Clock& clock,
+    // `timer` announces the end of a pause when it comes; the main loop's unless a test steps it.
+    PauseSchedule(PreferenceStore& store, const Clock& clock, DelayedCall& timer,
         QTimeZone zone = QTimeZone::systemTimeZone(), QObject* parent = nullptr);
+    PauseSchedule(PreferenceStore& store, const Clock& clock);
+    ~PauseSchedule() override;
 
     // The end of the current pause, or none when not paused (nothing stored, or it is over).
     std::optional<double> pausedUntil() const;
@@ -63,6 +67,7 @@ private:
     PreferenceStore& m_store;
     const Clock& m_clock;
     QTimeZone m_zone;
-    QTimer m_endTimer;
+    DelayedCall& m_timer;
+    std::unique_ptr<PendingCall> m_endCall;
     std::optional<double> m_announcedEnd;
 };

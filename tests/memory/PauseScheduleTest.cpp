@@ -2,6 +2,7 @@
 #include "memory/PauseSchedule.h"
 
 #include "support/FakeClock.h"
+#include "support/FakeDelayedCall.h"
 #include "support/InMemoryPreferenceStore.h"
 
 #include <QDateTime>
@@ -29,7 +30,8 @@ protected:
 
     InMemoryPreferenceStore store;
     FakeClock clock {berlinTime(2026, 12, 18, 14, 2)};
-    PauseSchedule pause {store, clock, berlin};
+    FakeDelayedCall timer;
+    PauseSchedule pause {store, clock, timer, berlin};
 };
 
 struct StoredValue
@@ -79,12 +81,15 @@ TEST_F(PauseScheduleTest, PausesForAnHourAcrossARestartAndEndsByItself)
 
     // A restart reads the same pause from the store.
     clock.advance(1800);
-    PauseSchedule restarted(store, clock, berlin);
+    PauseSchedule restarted(store, clock, timer, berlin);
     EXPECT_TRUE(restarted.isPaused());
 
     clock.advance(1800);
     EXPECT_FALSE(restarted.isPaused()); // the end itself is no longer paused
-    pause.recheck();
+    // The schedule's timer was set for the end: an hour from the pause.
+    ASSERT_FALSE(timer.calls.isEmpty());
+    EXPECT_EQ(timer.calls.first()->delay, std::chrono::milliseconds(3'600'000));
+    timer.runPending();
     EXPECT_EQ(changes.count(), 2);
     pause.recheck();
     EXPECT_EQ(changes.count(), 2) << "an end is announced once";
