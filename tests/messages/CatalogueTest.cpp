@@ -276,6 +276,41 @@ TEST(Catalogue, EveryEntryOffersThreeRepliesWarmingNeutralCooling)
     EXPECT_EQ(labels.size(), 933);
 }
 
+// The mechanical part of a repeated joke: the same long run of words in two texts, or the same
+// label on many buttons.
+TEST(Catalogue, NoTwoTextsShareARunOfEightWords)
+{
+    constexpr qsizetype runLength = 8;
+    static const QRegularExpression notAWord(u"[^\\p{L}\\p{N}']+"_s);
+    QHash<QString, QString> firstTextWithRun;
+    for (MessageBracket bracket : allBrackets) {
+        for (const TaggedMessage& message : catalogueMessages(bracket)) {
+            const QStringList words = message.text.toLower().split(notAWord, Qt::SkipEmptyParts);
+            for (qsizetype start = 0; start + runLength <= words.size(); ++start) {
+                const QString run = words.sliced(start, runLength).join(u' ');
+                const auto found = firstTextWithRun.constFind(run);
+                if (found == firstTextWithRun.cend())
+                    firstTextWithRun.insert(run, message.text);
+                else
+                    EXPECT_EQ(*found, message.text) << "both say \"" << run.toStdString() << '"';
+            }
+        }
+    }
+}
+
+TEST(Catalogue, NoLabelIsUsedMoreThanTwice)
+{
+    QHash<QString, int> uses;
+    for (MessageBracket bracket : allBrackets) {
+        for (const TaggedMessage& message : catalogueMessages(bracket)) {
+            for (const DismissButton& button : message.dismissButtons)
+                ++uses[button.text];
+        }
+    }
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        EXPECT_LE(it.value(), 2) << it.key().toStdString();
+}
+
 TEST(Catalogue, HoldsTheFourExamplesVerbatim)
 {
     for (const Example& example : examples) {
