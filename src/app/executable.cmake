@@ -18,6 +18,7 @@ qt_add_resources(tetherling_scene "tetherling_icons"
 
 qt_add_executable(tetherling ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(tetherling PRIVATE tetherling_options tetherling_scene tetherling_app
+    tetherling_commandline
     tetherling_wake tetherling_splash tetherling_onboarding
     tetherling_session_linux tetherling_platform_desktop tetherling_platform_busy
     tetherling_platform_overlay

@@ -3,6 +3,7 @@
 // here and nowhere else, and main() wires them: one instance per session, the scene, the wake
 // reaction, the launch, the event loop. The libraries only declare the shared()/standard()
 // accessors; tests build their own instances over fakes.
+#include "app/CommandLine.h"
 #include "app/LaunchSequence.h"
 #include "app/SingleInstance.h"
 #include "app/SplashPresenter.h"
@@ -12,6 +13,7 @@
 #include "memory/DelayedCall.h"
 #include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
+#include "memory/PauseSchedule.h"
 #include "memory/RandomSource.h"
 #include "memory/TimestampStore.h"
 #include "onboarding/OnboardingModel.h"
@@ -27,11 +29,14 @@
 #include "wake/SleepWakeManager.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_MenuBarPlugin)
 Q_IMPORT_QML_PLUGIN(Tetherling_SettingsPlugin)
@@ -128,8 +133,63 @@ public:
 
 // --- main() ------------------------------------------------------------------------------------
 
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// --pause and --resume: to the running instance, or, with none, to the stored pause the next
+// start finds. Needs the session bus and the preference file, no display.
+int changePause(int argc, char** argv, const CommandLine& commandLine)
+{
+    const QCoreApplication app(argc, argv);
+    const bool pause = commandLine.command == CommandLine::Command::pause;
+    const SingleInstance::Delivery delivery = pause
+        ? SingleInstance::pauseRunningInstance(commandLine.minutes)
+        : SingleInstance::resumeRunningInstance();
+    switch (delivery) {
+    case SingleInstance::Delivery::delivered:
+        return 0;
+    case SingleInstance::Delivery::noAnswer:
+        print(stderr, QStringLiteral("tetherling: the running Tetherling did not answer.\n"));
+        return 1;
+    case SingleInstance::Delivery::nobodyRuns:
+        break;
+    }
+    PauseSchedule schedule(PreferenceStore::standard(), Clock::system());
+    if (pause)
+        schedule.pauseFor(commandLine.minutes);
+    else
+        schedule.resume();
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Before any application object: these answer without a display.
+    const CommandLine commandLine = CommandLine::parse(argc, argv);
+    switch (commandLine.command) {
+    case CommandLine::Command::help:
+        print(stdout, CommandLine::helpText());
+        return 0;
+    case CommandLine::Command::version:
+        print(stdout, CommandLine::versionText() + u'\n');
+        return 0;
+    case CommandLine::Command::usageError:
+        print(stderr,
+            QStringLiteral("tetherling: %1\n\n%2").arg(commandLine.error, CommandLine::helpText()));
+        return CommandLine::usageErrorExitCode;
+    case CommandLine::Command::pause:
+    case CommandLine::Command::resume:
+        return changePause(argc, argv, commandLine);
+    case CommandLine::Command::launch:
+        break;
+    }
+
     const bool choseWindowingSystem = prepareOverlayPlatform();
     QApplication::setApplicationName(QStringLiteral("Tetherling"));
     QApplication::setApplicationVersion(QStringLiteral(TETHERLING_VERSION));

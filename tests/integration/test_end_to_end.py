@@ -225,6 +225,13 @@ class EndToEnd(unittest.TestCase):
         self.absence(THREE_HOURS)
         self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM), "resumed")
 
+        # With none running, the pause waits in the file for the next start.
+        self.session.stop_app()
+        result = self.session.run_second_instance("--pause", "10")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertAlmostEqual(self.session.preferences().get("pausedUntil", 0), time.time() + 600,
+                               delta=10)
+
     def test_an_overlay_left_alone_goes_after_thirty_seconds(self):
         self.complete_setup(warmthScore=0)
         self.absence(THREE_HOURS)
