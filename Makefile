@@ -14,6 +14,7 @@ endif
 run: deps build
 	$(BUILD)/src/app/tetherling
 
+test: CMAKE_FLAGS += -DTETHERLING_REQUIRE_TESTS=ON
 test: test-deps build
 	scripts/test-session.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -30,7 +31,7 @@ build:
 # The tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: test-deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTETHERLING_SANITIZE=ON \
-	    -DTETHERLING_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
+	    -DTETHERLING_BUILD_BENCHMARKS=OFF -DTETHERLING_REQUIRE_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	    scripts/test-session.sh ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)

@@ -15,6 +15,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libbenchmark-dev qml6-module-qttest
     xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick openbox xcompmgr
+    qt6-declarative-dev-tools
     dbus-daemon dbus-bin libglib2.0-bin python3 python3-dbusmock python3-dbus python3-gi gir1.2-glib-2.0
     clang-format tzdata
 )

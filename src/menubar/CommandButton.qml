@@ -23,9 +23,10 @@ AbstractButton {
         spacing: 4
         opacity: control.pressed ? 0.5 : control.hovered ? 0.8 : 1
         Image {
-            visible: control.symbol.toString() !== ""
+            visible: String(control.symbol) !== ""
             source: control.symbol
-            sourceSize: Qt.size(12, 12)
+            sourceSize.width: 12
+            sourceSize.height: 12
             Layout.preferredWidth: 12
             Layout.preferredHeight: 12
         }

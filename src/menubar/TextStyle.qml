@@ -4,7 +4,7 @@ import QtQuick
 
 // The text styles the views name, scaled from the desktop's own font.
 QtObject {
-    readonly property real base: Qt.application.font.pointSize > 0 ? Qt.application.font.pointSize : 10
+    readonly property real base: Application.font.pointSize > 0 ? Application.font.pointSize : 10
     readonly property font headline: Qt.font({ pointSize: base, weight: Font.Bold })
     readonly property font subheadline: Qt.font({ pointSize: base * 0.92, weight: Font.DemiBold })
     readonly property font title3: Qt.font({ pointSize: base * 1.25, weight: Font.Bold })

@@ -67,24 +67,24 @@ void SettingsModel::setLaunchAtLogin(bool enabled)
     Q_EMIT launchAtLoginChanged();
 }
 
-qint64 SettingsModel::sensitivityLevel() const
+double SettingsModel::sensitivityLevel() const
 {
-    return m_sensitivity.toInteger();
+    return static_cast<double>(m_sensitivity.toInteger());
 }
 
-void SettingsModel::setSensitivityLevel(qint64 level)
+void SettingsModel::setSensitivityLevel(double level)
 {
     m_sensitivity.setValue(level);
 }
 
-qint64 SettingsModel::gracePeriod() const
+double SettingsModel::gracePeriod() const
 {
-    return m_grace.toInteger();
+    return static_cast<double>(m_grace.toInteger());
 }
 
 QString SettingsModel::gracePeriodText() const
 {
-    return u"Grace period: " + QString::number(gracePeriod()) + u" min";
+    return u"Grace period: " + QString::number(m_grace.toInteger()) + u" min";
 }
 
 QString SettingsModel::versionText() const

@@ -22,9 +22,10 @@ class SettingsModel : public QObject
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(
         bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged)
-    Q_PROPERTY(qint64 sensitivityLevel READ sensitivityLevel WRITE setSensitivityLevel NOTIFY
+    // Numbers for QML, which has no 64-bit integer type; whole numbers all the same.
+    Q_PROPERTY(double sensitivityLevel READ sensitivityLevel WRITE setSensitivityLevel NOTIFY
             sensitivityLevelChanged)
-    Q_PROPERTY(qint64 gracePeriod READ gracePeriod NOTIFY gracePeriodChanged)
+    Q_PROPERTY(double gracePeriod READ gracePeriod NOTIFY gracePeriodChanged)
     Q_PROPERTY(QString gracePeriodText READ gracePeriodText NOTIFY gracePeriodChanged)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
     // "Stay quiet when": one switch per reason to keep a wake quiet.
@@ -60,9 +61,10 @@ public:
     void setEnabled(bool enabled);
     bool launchAtLogin() const;
     void setLaunchAtLogin(bool enabled);
-    qint64 sensitivityLevel() const;
-    void setSensitivityLevel(qint64 level);
-    qint64 gracePeriod() const;
+    double sensitivityLevel() const;
+    // Stores the whole part of `level`.
+    void setSensitivityLevel(double level);
+    double gracePeriod() const;
     QString gracePeriodText() const;
     QString versionText() const;
     bool quietWhenMeeting() const { return m_quietMeeting.toBool(); }

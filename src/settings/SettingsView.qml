@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,7 +16,7 @@ Page {
 
     readonly property color secondary: Qt.rgba(palette.windowText.r, palette.windowText.g,
                                                palette.windowText.b, 0.6)
-    readonly property real base: Qt.application.font.pointSize > 0 ? Qt.application.font.pointSize : 10
+    readonly property real base: Application.font.pointSize > 0 ? Application.font.pointSize : 10
 
     // One group of the form: a heading above a rounded box of rows.
     component Section: ColumnLayout {
@@ -71,10 +72,9 @@ Page {
     component LinkButton: AbstractButton {
         id: link
         hoverEnabled: true
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
+        implicitWidth: contentItem.implicitWidth
+        implicitHeight: contentItem.implicitHeight
         contentItem: Label {
-            id: label
             text: link.text
             color: palette.highlight
             font.underline: link.hovered

@@ -13,6 +13,7 @@ qt_add_qml_module(tetherling_settingsview
     URI Tetherling.Settings
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
+    DEPENDENCIES QtQuick
     OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qml/Tetherling/Settings
     QML_FILES SettingsView.qml
     SOURCES

@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# qmllint reads the QML files of the QML modules (the all_qmllint target, run by the `qmllint`
+# test). A QML file outside every module would never be read: configuring fails instead.
+
+function(tetherling_collect_targets directory out)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        tetherling_collect_targets(${subdirectory} nested)
+        list(APPEND targets ${nested})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(tetherling_check_qml_linted)
+    tetherling_collect_targets(${PROJECT_SOURCE_DIR}/src targets)
+    set(linted)
+    foreach(target IN LISTS targets)
+        get_target_property(files ${target} QT_QML_LINT_FILES)
+        if(files)
+            list(APPEND linted ${files})
+        endif()
+    endforeach()
+    file(GLOB_RECURSE qml_files ${PROJECT_SOURCE_DIR}/src/*.qml)
+    foreach(file IN LISTS qml_files)
+        if(NOT file IN_LIST linted)
+            message(FATAL_ERROR "${file} is in no QML module, so qmllint would never read it")
+        endif()
+    endforeach()
+endfunction()
