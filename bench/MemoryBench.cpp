@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The work one wake does in the memory: choosing a message and recording the event.
-#include "memory/Clock.h"
+#include "fakes/FakeClock.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
 #include "memory/RandomSource.h"
 #include "messages/Selection.h"
 
 #include <QCoreApplication>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -15,30 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class MemoryStore final : public PreferenceStore
-{
-protected:
-    QJsonValue rawValue(const QString& key) const override { return m_values.value(key); }
-    bool writeRaw(const QString& key, const QJsonValue& value) override
-    {
-        if (value.isUndefined())
-            m_values.remove(key);
-        else
-            m_values.insert(key, value);
-        return true;
-    }
-
-private:
-    QJsonObject m_values;
-};
-
-class StillClock final : public Clock
-{
-public:
-    double now() const override { return 1'750'000'000.0; }
-    double steadyNow() const override { return 0; }
-};
 
 QList<TaggedMessage> fortyEntryBracket()
 {
@@ -66,8 +42,8 @@ void fillHistory(MessageHistory& history)
 
 void BM_SelectAndPick(benchmark::State& state)
 {
-    MemoryStore store;
-    StillClock clock;
+    InMemoryPreferenceStore store;
+    const FakeClock clock;
     MessageHistory history(store, clock, RandomSource::system());
     const QList<TaggedMessage> bracket = fortyEntryBracket();
     for (int i = 0; i < 10; ++i)
@@ -82,8 +58,8 @@ BENCHMARK(BM_SelectAndPick);
 
 void BM_RecordEventInMemory(benchmark::State& state)
 {
-    MemoryStore store;
-    StillClock clock;
+    InMemoryPreferenceStore store;
+    const FakeClock clock;
     MessageHistory history(store, clock, RandomSource::system());
     fillHistory(history);
     for (auto _ : state)
@@ -97,7 +73,7 @@ void BM_RecordEventToFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     JsonFilePreferenceStore store(dir.path());
-    StillClock clock;
+    const FakeClock clock;
     MessageHistory history(store, clock, RandomSource::system());
     fillHistory(history);
     for (auto _ : state)

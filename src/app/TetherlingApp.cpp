@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TetherlingApp.h"
 
+#include "app/AppLog.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSystemTrayIcon>
-
-Q_LOGGING_CATEGORY(lcScene, "tetherling.scene", QtWarningMsg)
 
 using Outcome = UpdateCheckResult::Outcome;
 

@@ -8,7 +8,9 @@ add_library(tetherling_scene STATIC
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.h
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TetherlingApp.h
-    ${CMAKE_CURRENT_LIST_DIR}/TetherlingApp.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/TetherlingApp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppLog.h
+    ${CMAKE_CURRENT_LIST_DIR}/AppLog.cpp)
 target_link_libraries(tetherling_scene PUBLIC tetherling_options tetherling_menubar
     tetherling_settingsview tetherling_loginitems tetherling_seams Qt6::Widgets Qt6::DBus)
 qt_add_resources(tetherling_scene "tetherling_icons"

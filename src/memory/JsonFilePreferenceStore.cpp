@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/JsonFilePreferenceStore.h"
 
+#include "memory/MemoryLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSet>
-
-Q_LOGGING_CATEGORY(lcPreferences, "tetherling.preferences", QtWarningMsg)
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "memory/MessageHistory.h"
 
 #include "memory/Clock.h"
+#include "memory/MemoryLog.h"
 #include "memory/PreferenceSchema.h"
 #include "memory/PreferenceStore.h"
 #include "memory/RandomSource.h"
@@ -66,14 +67,23 @@ QList<HistoryEvent> MessageHistory::loadHistory() const
     const std::optional<QByteArray> data = m_store.dataValue(Preferences::relationshipHistory.name);
     if (!data)
         return {};
-    return decodeHistory(*data).value_or(QList<HistoryEvent>());
+    std::optional<QList<HistoryEvent>> events = decodeHistory(*data);
+    if (!events) {
+        qCDebug(lcHistory) << "the stored history cannot be read; it reads as empty";
+        return {};
+    }
+    return *std::move(events);
 }
 
 void MessageHistory::saveHistory(const QList<HistoryEvent>& events)
 {
     // Nothing is stored when encoding fails: the previous history stays as it was.
-    if (const std::optional<QByteArray> json = encodeHistory(events))
-        m_store.setData(Preferences::relationshipHistory.name, *json);
+    const std::optional<QByteArray> json = encodeHistory(events);
+    if (!json) {
+        qCDebug(lcHistory) << "a history event holds no JSON number; the history is not saved";
+        return;
+    }
+    m_store.setData(Preferences::relationshipHistory.name, *json);
 }
 
 qint64 MessageHistory::currentWarmth() const

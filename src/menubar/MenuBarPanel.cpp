@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menubar/MenuBarPanel.h"
 
+#include "menubar/MenuBarLog.h"
 #include "menubar/MenuBarModel.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
-
-Q_LOGGING_CATEGORY(lcPanel, "tetherling.menubar", QtWarningMsg)
 
 namespace {
 

@@ -2,10 +2,7 @@
 #include "settings/LoginItemManager.h"
 
 #include "platform/LoginItems.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcLoginItems, "tetherling.loginitems", QtWarningMsg)
+#include "settings/SettingsLog.h"
 
 LoginItemManager::LoginItemManager(LoginItems& items, QObject* parent)
     : QObject(parent)

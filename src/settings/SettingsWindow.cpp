@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsWindow.h"
 
+#include "settings/SettingsLog.h"
 #include "settings/SettingsModel.h"
 
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickView>
 
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcSettings, "tetherling.settings", QtWarningMsg)
 
 namespace {
 

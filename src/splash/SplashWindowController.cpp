@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashWindowController.h"
 
+#include "splash/SplashLog.h"
 #include "splash/SplashModel.h"
 
 #include <QPointer>
@@ -56,8 +57,10 @@ void SplashWindowController::presentPanel(
     OverlayContent content, std::optional<std::chrono::milliseconds> autoDismissAfter)
 {
     const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
-    if (!screen)
+    if (!screen) {
+        qCDebug(lcSplash) << "no screen: the overlay is not shown";
         return;
+    }
     m_window = m_windowing.createWindow(*screen, std::move(content));
     ++m_panelSerial;
     m_window->setOpacity(0.0);

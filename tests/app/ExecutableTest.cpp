@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real `tetherling` on the test session's X display with a session bus of its own.
+#include "support/PrivateSessionBuses.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFile>
@@ -13,35 +15,7 @@
 namespace {
 
 const QString serviceName = QStringLiteral("org.tetherling.Tetherling");
-
-// A private session bus, so that no other test's instance owns the name.
-class PrivateBus
-{
-public:
-    PrivateBus()
-    {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                QStringLiteral("--print-address")});
-        if (m_daemon.waitForReadyRead(5000))
-            address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus()
-    {
-        QDBusConnection::disconnectFromBus(QStringLiteral("tetherling-test"));
-        m_daemon.terminate();
-        m_daemon.waitForFinished(3000);
-    }
-    QDBusConnection connection() const
-    {
-        return QDBusConnection::connectToBus(address, QStringLiteral("tetherling-test"));
-    }
-
-    QString address;
-
-private:
-    QProcess m_daemon;
-};
+using Bus = PrivateSessionBuses::Bus;
 
 class Executable : public testing::Test
 {
@@ -54,7 +28,7 @@ protected:
             || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "needs dbus-daemon and xdotool";
         ASSERT_TRUE(config.isValid());
-        ASSERT_FALSE(bus.address.isEmpty());
+        ASSERT_TRUE(buses.isUp()) << "dbus-daemon did not start";
         // Past the first-run pages, so that nothing covers the screen.
         QDir(config.path()).mkpath(QStringLiteral("tetherling"));
         QFile prefs(config.filePath(QStringLiteral("tetherling/preferences.json")));
@@ -64,7 +38,8 @@ protected:
 
         environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), buses.address(Bus::session));
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), buses.address(Bus::system));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     }
 
@@ -97,7 +72,8 @@ protected:
     }
 
     QTemporaryDir config;
-    PrivateBus bus;
+    // Buses of its own, so that no other test's instance owns the name.
+    PrivateSessionBuses buses;
     QProcessEnvironment environment;
     QProcess first;
     QProcess second;
@@ -106,7 +82,7 @@ protected:
 TEST_F(Executable, RunsWithoutATrayAndASecondStartOpensTheFirstOnesSettings)
 {
     start(first);
-    QDBusConnection connection = bus.connection();
+    QDBusConnection connection = buses.connect(Bus::session, QStringLiteral("executable-test"));
     ASSERT_TRUE(connection.isConnected());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return connection.interface()->isServiceRegistered(serviceName).value(); }, 10'000))

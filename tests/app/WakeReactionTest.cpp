@@ -291,16 +291,20 @@ TEST_P(PausedWakeTest, APauseStillAheadIsTheSwitchOff)
         store.setDouble(Preferences::pausedUntil.name, clock.now() + stored.toDouble());
     else if (!stored.isUndefined())
         store.setValue(Preferences::pausedUntil.name, stored);
-    doNotDisturb.on = false;
-    store.reads.clear();
+    store.recordReads = true;
 
     wakeAndWait(WakeSource::systemSleep, 600);
+    store.recordReads = false;
 
     EXPECT_EQ(splash.splashes.size(), GetParam().reacts ? 1 : 0);
     EXPECT_EQ(history.loadHistory().size(), GetParam().reacts ? 1 : 0);
     if (!GetParam().reacts) {
-        EXPECT_EQ(store.reads.mid(0, 1), QStringList {Preferences::tetherlingEnabled.name});
-        EXPECT_FALSE(store.reads.contains(Preferences::sensitivityLevel.name)) << "nothing read";
+        // The switch and the pause, and nothing after them.
+        EXPECT_EQ(store.reads.value(0), Preferences::tetherlingEnabled.name);
+        for (const QString& key : std::as_const(store.reads))
+            EXPECT_TRUE(
+                key == Preferences::tetherlingEnabled.name || key == Preferences::pausedUntil.name)
+                << key.toStdString();
         EXPECT_EQ(frontmost.asked + doNotDisturb.asked + idleInhibitors.asked, 0);
     }
 }
@@ -327,7 +331,7 @@ TEST_F(WakeReactionTest, SwitchOffReadsNothingElse)
 {
     store.setBool(Preferences::tetherlingEnabled.name, false);
     frontmost.identifiers = {u"firefox"_s};
-    store.reads.clear();
+    store.recordReads = true;
     for (WakeSource source : {sys, disp, lock})
         reaction->handleWake(source, 86'400.0);
     EXPECT_EQ(store.reads, QStringList(3, Preferences::tetherlingEnabled.name));

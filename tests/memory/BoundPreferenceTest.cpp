@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/BoundPreference.h"
 
+#include "fakes/InMemoryPreferenceStore.h"
 #include "memory/JsonFilePreferenceStore.h"
-#include "support/InMemoryPreferenceStore.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/MessageHistory.h"
 
+#include "fakes/FakeClock.h"
+#include "fakes/FakeRandomSource.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "memory/PreferenceSchema.h"
-#include "support/FakeClock.h"
-#include "support/FakeRandomSource.h"
-#include "support/InMemoryPreferenceStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

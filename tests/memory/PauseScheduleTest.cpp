@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/PauseSchedule.h"
 
-#include "support/FakeClock.h"
-#include "support/FakeDelayedCall.h"
-#include "support/InMemoryPreferenceStore.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeDelayedCall.h"
+#include "fakes/InMemoryPreferenceStore.h"
 
 #include <QDateTime>
 #include <QJsonValue>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/PreferenceSchema.h"
 
-#include "support/InMemoryPreferenceStore.h"
+#include "fakes/InMemoryPreferenceStore.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/TimestampStore.h"
 
+#include "fakes/FakeClock.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "memory/PreferenceSchema.h"
-#include "support/FakeClock.h"
-#include "support/InMemoryPreferenceStore.h"
 
 #include <gtest/gtest.h>
 

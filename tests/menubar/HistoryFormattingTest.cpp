@@ -15,6 +15,11 @@ struct AwayCase
     const char* emoji;
 };
 
+void PrintTo(const AwayCase& away, std::ostream* out)
+{
+    *out << away.name;
+}
+
 class HistoryRowText : public testing::TestWithParam<AwayCase>
 {
 };

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panel as a user sees it, rendered offscreen.
+#include "fakes/FakeClock.h"
+#include "fakes/FakeRandomSource.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
 #include "menubar/MenuBarModel.h"
 #include "menubar/MenuBarPanel.h"
-#include "support/FakeClock.h"
-#include "support/FakeRandomSource.h"
-#include "support/InMemoryPreferenceStore.h"
 #include "support/QmlView.h"
 
 #include <QDateTime>

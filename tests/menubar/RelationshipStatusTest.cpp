@@ -16,6 +16,11 @@ struct ElapsedCase
     RelationshipStatus expected;
 };
 
+void PrintTo(const ElapsedCase& elapsed, std::ostream* out)
+{
+    *out << elapsed.name;
+}
+
 class StatusForElapsed : public testing::TestWithParam<ElapsedCase>
 {
 };

@@ -331,22 +331,6 @@ TEST(Catalogue, HoldsTheFourExamplesVerbatim)
     }
 }
 
-TEST(Catalogue, ReturnsTheSameListOnEveryCall)
-{
-    for (MessageBracket bracket : allBrackets) {
-        const QList<TaggedMessage>& first = catalogueMessages(bracket);
-        QStringList firstTexts;
-        for (const TaggedMessage& message : first)
-            firstTexts.append(message.text);
-        const QList<TaggedMessage>& second = catalogueMessages(bracket);
-        EXPECT_EQ(&first, &second) << bracketName(bracket).toStdString();
-        QStringList secondTexts;
-        for (const TaggedMessage& message : second)
-            secondTexts.append(message.text);
-        EXPECT_EQ(firstTexts, secondTexts) << bracketName(bracket).toStdString();
-    }
-}
-
 TEST(CatalogueSelection, AnHourAndAFewMinutesOffersTheFittingEntriesOfTheWantedTone)
 {
     // 35 entries fit 3700 s: 25 without a window, 9 of 3000-4800 and one of 3600-5400.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onboarding/OnboardingModel.h"
-#include "splash/ViewHarness.h"
+#include "support/QmlView.h"
 
 #include <QQmlEngineExtensionPlugin>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrivateSessionBuses.h"
 #include "platform/linux/DBusDoNotDisturb.h"
 #include "platform/linux/DBusIdleInhibitors.h"
 #include "support/Eventually.h"
+#include "support/PrivateSessionBuses.h"
 
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>

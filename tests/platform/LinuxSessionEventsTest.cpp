@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/LinuxSessionEvents.h"
 
-#include "PrivateSessionBuses.h"
+#include "fakes/FakeClock.h"
 #include "platform/linux/X11ScreenSaverEvents.h"
 #include "support/Eventually.h"
-#include "support/FakeClock.h"
+#include "support/PrivateSessionBuses.h"
 
 #include <QDBusArgument>
 #include <QDBusVariant>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/ResumeDisplayFold.h"
 
-#include "support/FakeClock.h"
+#include "fakes/FakeClock.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 # The real overlay window on the X server of the test session (skipped without $DISPLAY).
 add_executable(tetherling_overlay_window_test OverlayWindowTest.cpp)
 target_link_libraries(tetherling_overlay_window_test PRIVATE tetherling_options
-    tetherling_testsupport tetherling_splash tetherling_splashplugin tetherling_platform_overlay
+    tetherling_testmain_gui tetherling_splash tetherling_splashplugin tetherling_platform_overlay
     Qt6::Quick Qt6::Test GTest::gtest)
 gtest_discover_tests(tetherling_overlay_window_test DISCOVERY_TIMEOUT 30
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=software;QSG_RENDER_LOOP=basic"

@@ -3,9 +3,7 @@
 # server's screen saver under the test session's Xvfb.
 tetherling_add_test(tetherling_session_linux_test
     SOURCES LinuxSessionEventsTest.cpp ResumeDisplayFoldTest.cpp
-        PrivateSessionBuses.h PrivateSessionBuses.cpp
-    LIBS tetherling_session_linux Qt6::DBus
+    LIBS tetherling_session_linux tetherling_testbuses Qt6::DBus
     USES_X_DISPLAY)
 target_compile_definitions(tetherling_session_linux_test PRIVATE
-    TETHERLING_MOCK_LOGIND="${CMAKE_CURRENT_SOURCE_DIR}/mock_logind.py"
-    TETHERLING_TEST_BUS_CONFIG="${PROJECT_SOURCE_DIR}/tests/support/test-bus.conf")
+    TETHERLING_MOCK_LOGIND="${CMAKE_CURRENT_SOURCE_DIR}/mock_logind.py")

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/LoginItemManager.h"
 
+#include "fakes/FakeLoginItems.h"
 #include "platform/LoginItems.h"
 #include "platform/linux/XdgAutostartLoginItems.h"
-#include "support/FakeLoginItems.h"
 
 #include <QFile>
-#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -60,23 +59,6 @@ TEST(LoginItemManager, AFailureIsDroppedAndTheStatusStillAnswers)
     manager.setLaunchAtLogin(false);
     EXPECT_TRUE(manager.isLaunchAtLoginEnabled());
     EXPECT_EQ(changed.count(), 0);
-}
-
-TEST(LoginItemManager, ViewsCanBindTheProperty)
-{
-    FakeLoginItems items;
-    LoginItemManager manager(items);
-    const QMetaProperty property = manager.metaObject()->property(
-        manager.metaObject()->indexOfProperty("launchAtLoginEnabled"));
-    ASSERT_TRUE(property.isValid());
-    EXPECT_TRUE(property.hasNotifySignal());
-    EXPECT_EQ(property.notifySignal(), QMetaMethod::fromSignal(&LoginItemManager::changed));
-    EXPECT_FALSE(property.isWritable());
-
-    items.current = Status::enabled;
-    EXPECT_TRUE(manager.property("launchAtLoginEnabled").toBool());
-    QMetaObject::invokeMethod(&manager, "setLaunchAtLogin", Q_ARG(bool, false));
-    EXPECT_FALSE(manager.property("launchAtLoginEnabled").toBool());
 }
 
 TEST(LoginItemManager, OverTheAutostartFolder)

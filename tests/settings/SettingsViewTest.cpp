@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's content as a user sees and uses it, rendered offscreen.
+#include "fakes/FakeLoginItems.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "settings/LoginItemManager.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindow.h"
-#include "support/FakeLoginItems.h"
-#include "support/InMemoryPreferenceStore.h"
 #include "support/QmlView.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashPalette.h"
 
-#include "splash/ViewHarness.h"
+#include "support/QmlView.h"
 
 #include <gtest/gtest.h>
 

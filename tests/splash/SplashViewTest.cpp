@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashModel.h"
-#include "splash/ViewHarness.h"
+#include "support/QmlView.h"
 
 #include <QQmlEngineExtensionPlugin>
 
@@ -43,6 +43,20 @@ struct LookCase
     double bottom[3];
 };
 
+// A row's name: its bracket and tone, as ctest lists it.
+std::string lookName(const LookCase& look)
+{
+    const char* tone = look.tone == Tone::warm ? "Warm"
+        : look.tone == Tone::cold              ? "Cold"
+                                               : "Neutral";
+    return bracketName(look.bracket).toStdString() + tone;
+}
+
+void PrintTo(const LookCase& look, std::ostream* out)
+{
+    *out << lookName(look);
+}
+
 class SplashViewLook : public testing::TestWithParam<LookCase>
 {
 };
@@ -80,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SplashViewLook,
         LookCase {MessageBracket::fullDramaMode, Tone::neutral, u"\U0001F636", {0.08, 0.04, 0.12},
             {0.05, 0.02, 0.08}},
         LookCase {MessageBracket::dramaticReturn, Tone::neutral, u"\U0001F441\uFE0F",
-            {0.08, 0.04, 0.12}, {0.05, 0.02, 0.08}}));
+            {0.08, 0.04, 0.12}, {0.05, 0.02, 0.08}}),
+    [](const testing::TestParamInfo<LookCase>& info) { return lookName(info.param); });
 
 TEST(SplashView, RevealsMessageAfterPointThreeAndButtonsAfterOnePointFive)
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashWindowController.h"
 
+#include "fakes/FakeDelayedCall.h"
 #include "splash/FakeOverlayWindowing.h"
 #include "splash/SplashModel.h"
-#include "support/FakeDelayedCall.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wake/SleepWakeManager.h"
 
+#include "fakes/FakeClock.h"
+#include "fakes/FakeSessionEvents.h"
+#include "fakes/InMemoryPreferenceStore.h"
 #include "memory/TimestampStore.h"
-#include "support/FakeClock.h"
-#include "support/FakeSessionEvents.h"
-#include "support/InMemoryPreferenceStore.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -234,11 +234,19 @@ TEST_F(SleepWakeManagerTest, ObservesTheSessionEventsBetweenStartAndStop)
     EXPECT_EQ(reports.size(), 3u) << "nothing is observed after stopObserving";
 }
 
-TEST_F(SleepWakeManagerTest, TakesTheLockStateTheEventsKnowAtStart)
+TEST_F(SleepWakeManagerTest, StartsFromTheLockStateTheEventsKnow)
 {
+    std::vector<bool> lockChanges;
+    QObject::connect(manager.get(), &SleepWakeManager::sessionLockChanged,
+        [&](bool locked) { lockChanges.push_back(locked); });
     events->locked = true;
     manager->startObserving();
     EXPECT_TRUE(manager->isSessionLocked());
+
+    Q_EMIT events->screenLocked(); // already locked: no change to announce
+    Q_EMIT events->screenUnlocked();
+    EXPECT_EQ(lockChanges, (std::vector<bool> {false}));
+    EXPECT_FALSE(manager->isSessionLocked());
 }
 
 } // namespace

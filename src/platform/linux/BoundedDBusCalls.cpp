@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/BoundedDBusCalls.h"
 
+#include "platform/linux/LinuxLog.h"
+
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 
@@ -18,9 +20,13 @@ QList<QDBusMessage> callAll(
 
     QList<QDBusMessage> replies;
     replies.reserve(pending.size());
-    for (QDBusPendingCall& call : pending) {
-        call.waitForFinished();
-        replies.append(call.reply());
+    for (qsizetype i = 0; i < pending.size(); ++i) {
+        pending[i].waitForFinished();
+        replies.append(pending[i].reply());
+        // Unanswered counts as "not busy" for the user; a developer can still see why.
+        if (replies.last().type() == QDBusMessage::ErrorMessage)
+            qCDebug(lcBusy) << calls[i].second.service() << calls[i].second.member() << "->"
+                            << replies.last().errorName();
     }
     return replies;
 }

@@ -2,9 +2,9 @@
 #include "platform/linux/LogindLockedHint.h"
 
 #include "platform/linux/DBusCall.h"
+#include "platform/linux/LinuxLog.h"
 #include "platform/linux/LogindNames.h"
 #include "platform/linux/ServicePresence.h"
-#include "platform/linux/SessionLog.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/LogindSleepSource.h"
 
+#include "platform/linux/LinuxLog.h"
 #include "platform/linux/LogindNames.h"
 #include "platform/linux/ServicePresence.h"
-#include "platform/linux/SessionLog.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -2,8 +2,8 @@
 #include "platform/linux/MutterDisplayPower.h"
 
 #include "platform/linux/DBusCall.h"
+#include "platform/linux/LinuxLog.h"
 #include "platform/linux/ServicePresence.h"
-#include "platform/linux/SessionLog.h"
 
 #include <QDBusMessage>
 

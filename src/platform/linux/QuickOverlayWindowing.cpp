@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/QuickOverlayWindowing.h"
 
+#include "platform/linux/LinuxLog.h"
+
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QQmlEngine>
@@ -13,8 +14,6 @@
 
 #include <malloc.h>
 #include <xcb/xcb.h>
-
-Q_LOGGING_CATEGORY(lcOverlay, "tetherling.overlay", QtWarningMsg)
 
 namespace {
 

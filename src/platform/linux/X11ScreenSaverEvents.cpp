@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/X11ScreenSaverEvents.h"
 
-#include "platform/linux/SessionLog.h"
+#include "platform/linux/LinuxLog.h"
 
 #include <QSocketNotifier>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/XdgAutostartLoginItems.h"
 
+#include "platform/linux/LinuxLog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -114,8 +116,11 @@ QByteArray XdgAutostartLoginItems::entryContents() const
 LoginItems::Status XdgAutostartLoginItems::status() const
 {
     QFile entry(entryPath());
-    if (!entry.open(QIODevice::ReadOnly))
+    if (!entry.open(QIODevice::ReadOnly)) {
+        if (entry.exists())
+            qCDebug(lcDesktop) << "cannot read" << entry.fileName() << entry.errorString();
         return Status::notRegistered;
+    }
     return switchedOff(entry.readAll()) ? Status::notRegistered : Status::enabled;
 }
 

@@ -8,4 +8,5 @@ add_library(tetherling_platform_busy STATIC
     ${CMAKE_CURRENT_LIST_DIR}/DBusDoNotDisturb.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DBusIdleInhibitors.h
     ${CMAKE_CURRENT_LIST_DIR}/DBusIdleInhibitors.cpp)
-target_link_libraries(tetherling_platform_busy PUBLIC tetherling_seams Qt6::DBus)
+target_link_libraries(tetherling_platform_busy PUBLIC tetherling_seams Qt6::DBus
+    PRIVATE tetherling_linux_log)

@@ -11,6 +11,6 @@ add_library(tetherling_platform_desktop STATIC
     ${CMAKE_CURRENT_LIST_DIR}/XdgAutostartLoginItems.cpp)
 target_link_libraries(tetherling_platform_desktop
     PUBLIC tetherling_seams
-    PRIVATE PkgConfig::TETHERLING_DESKTOP_XCB)
+    PRIVATE tetherling_linux_log PkgConfig::TETHERLING_DESKTOP_XCB)
 target_compile_definitions(tetherling_platform_desktop PRIVATE
     TETHERLING_INSTALLED_EXECUTABLE="${CMAKE_INSTALL_FULL_BINDIR}/tetherling")

@@ -8,4 +8,4 @@ add_library(tetherling_platform_overlay STATIC
     OverlayPlatform.cpp)
 target_link_libraries(tetherling_platform_overlay
     PUBLIC tetherling_seams Qt6::Gui Qt6::Quick
-    PRIVATE Qt6::Qml PkgConfig::TETHERLING_OVERLAY_XCB)
+    PRIVATE tetherling_linux_log Qt6::Qml PkgConfig::TETHERLING_OVERLAY_XCB)

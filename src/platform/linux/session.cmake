@@ -5,7 +5,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(TETHERLING_XCB_SCREENSAVER REQUIRED IMPORTED_TARGET xcb xcb-screensaver)
 
 add_library(tetherling_session_linux STATIC
-    SessionLog.h SessionLog.cpp
     DBusCall.h DBusCall.cpp
     ServicePresence.h ServicePresence.cpp
     LogindNames.h
@@ -19,4 +18,4 @@ add_library(tetherling_session_linux STATIC
     LinuxSessionEvents.h LinuxSessionEvents.cpp)
 target_link_libraries(tetherling_session_linux
     PUBLIC tetherling_options tetherling_seams tetherling_memory Qt6::Core Qt6::DBus
-    PRIVATE PkgConfig::TETHERLING_XCB_SCREENSAVER)
+    PRIVATE tetherling_linux_log PkgConfig::TETHERLING_XCB_SCREENSAVER)

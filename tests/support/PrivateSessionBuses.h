@@ -26,9 +26,9 @@ public Q_SLOTS:
     void seen(const QDBusMessage&) { ++count; }
 };
 
-// A system and a session bus of our own, so that mock services can come and go without
-// touching anyone else's, and python3-dbusmock services on them. Each instance has fresh
-// buses; everything is stopped on destruction.
+// A system and a session bus of our own, so that mock services and the app under test can come
+// and go without touching anyone else's, and python3-dbusmock services on them. Each instance has
+// fresh buses; everything is stopped on destruction.
 class PrivateSessionBuses
 {
 public:
@@ -38,6 +38,8 @@ public:
     ~PrivateSessionBuses();
 
     bool isUp() const { return m_up; }
+    // The address a process started by the test is given (DBUS_SESSION_BUS_ADDRESS, ...).
+    QString address(Bus bus) const;
 
     // A new connection to one of the buses, as the app would hold it.
     QDBusConnection connect(Bus bus, const QString& name);
@@ -62,7 +64,6 @@ public:
         const QVariantList& arguments);
 
 private:
-    QString address(Bus bus) const;
     bool startDaemon(Bus bus);
     int startPython(Bus bus, const QString& service, const QStringList& arguments);
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/InMemoryPreferenceStore.h"
+#include "fakes/InMemoryPreferenceStore.h"
 
 QJsonValue InMemoryPreferenceStore::rawValue(const QString& key) const
 {
-    reads.append(key);
+    if (recordReads)
+        reads.append(key);
     return m_values.value(key);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrivateSessionBuses.h"
+#include "support/PrivateSessionBuses.h"
 
 #include "support/Eventually.h"
 

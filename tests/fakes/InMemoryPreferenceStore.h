@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // A PreferenceStore that keeps its values in memory, with the same conversions as the file.
-// `reads` records every key read, so a test can tell what a rule looked at.
+// With `recordReads` on, `reads` records every key read, so a test can tell what a rule
+// looked at.
 class InMemoryPreferenceStore final : public PreferenceStore
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ class InMemoryPreferenceStore final : public PreferenceStore
 public:
     using PreferenceStore::PreferenceStore;
 
+    bool recordReads = false;
     mutable QStringList reads;
 
 protected:
