@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,19 +19,22 @@ namespace {
 
 const QString iconPath = QStringLiteral(":/icons/org.tetherling.Tetherling.svg");
 
-// The icon faded, so a glance at the tray tells a quiet Tetherling from a listening one.
+// The icon faded, so a glance at the tray tells a quiet Tetherling from a listening one. Drawn
+// from the SVG file, not through QIcon, whose pixmap cache would wake the app to age it.
 QIcon quietIcon()
 {
-    const QIcon normal(iconPath);
     QIcon faded;
     for (const int size : {16, 22, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
+        QImageReader reader(iconPath);
+        reader.setScaledSize(QSize(size, size));
+        const QImage full = reader.read();
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
         painter.setOpacity(0.4);
-        normal.paint(&painter, pixmap.rect());
+        painter.drawImage(0, 0, full);
         painter.end();
-        faded.addPixmap(pixmap);
+        faded.addPixmap(QPixmap::fromImage(image));
     }
     return faded;
 }

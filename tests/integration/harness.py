@@ -191,6 +191,16 @@ class Session:
                       dbus_interface="org.kde.StatusNotifierItem")
         return True
 
+    def tray_icon_opacity(self):
+        """The highest alpha (0-255) in the tray icon's pixmaps: 255 for the plain icon."""
+        item = self.tray_item()
+        if item is None:
+            return None
+        pixmaps = item.Get("org.kde.StatusNotifierItem", "IconPixmap",
+                           dbus_interface="org.freedesktop.DBus.Properties")
+        # ARGB32 in network byte order: every fourth byte, from the first, is alpha.
+        return max((max(bytes(data)[0::4]) for _, _, data in pixmaps), default=None)
+
     def tray_tooltip(self):
         """The tray icon's tooltip, title and text joined."""
         item = self.tray_item()

@@ -203,6 +203,7 @@ class EndToEnd(unittest.TestCase):
         self.assertAlmostEqual(paused, time.time() + 1800, delta=10)
         self.assertTrue(wait_until(lambda: "paused until" in self.session.tray_tooltip()),
                         self.session.tray_tooltip())
+        self.assertLess(self.session.tray_icon_opacity(), 128, "the tray icon is faded")
         self.assertEqual(self.session.windows_named("Settings"), [], "a pause opens nothing")
 
         before = self.session.preferences()
@@ -221,6 +222,7 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertTrue(wait_until(lambda: "pausedUntil" not in self.session.preferences()))
         self.assertTrue(wait_until(lambda: self.session.tray_tooltip() == "Tetherling"))
+        self.assertEqual(self.session.tray_icon_opacity(), 255)
         time.sleep(2.5)
         self.absence(THREE_HOURS)
         self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM), "resumed")
