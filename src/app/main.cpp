@@ -14,6 +14,7 @@
 #include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
 #include "memory/PauseSchedule.h"
+#include "memory/PreferenceSchema.h"
 #include "memory/RandomSource.h"
 #include "memory/TimestampStore.h"
 #include "onboarding/OnboardingModel.h"
@@ -123,7 +124,8 @@ public:
 
     void showOnboarding(std::function<void()> onComplete) override
     {
-        SplashWindowController::shared().showContent(onboardingContent(std::move(onComplete)));
+        SplashWindowController::shared().showContent(
+            onboardingContent(std::move(onComplete)), onboardingBackdrop());
     }
 
     void dismiss() override { SplashWindowController::shared().dismiss(); }
@@ -225,6 +227,8 @@ int main(int argc, char** argv)
     QObject::connect(
         &monitor, &SleepWakeManager::systemWoke, &scene.menuBarModel(), &MenuBarModel::systemWoke);
 
+    SplashWindowController::shared().setDimOtherScreens(
+        [] { return PreferenceStore::standard().boolValue(Preferences::dimOtherScreens.name); });
     SharedSplashPresenter splash;
     WakeReaction reaction({store, MessageHistory::shared(), Clock::system(),
         FrontmostApplication::standard(), DoNotDisturb::standard(), IdleInhibitors::standard(),

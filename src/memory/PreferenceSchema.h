@@ -45,6 +45,10 @@ inline const PreferenceKey gracePeriodMinutes {.name = QStringLiteral("gracePeri
     .defaultValue = 5,
     .seededAtLaunch = true,
     .meaning = QStringLiteral("minimum absence (values below 1 count as 1)")};
+inline const PreferenceKey dimOtherScreens {.name = QStringLiteral("dimOtherScreens"),
+    .type = PreferenceType::boolean,
+    .defaultValue = false,
+    .meaning = QStringLiteral("while the overlay is shown, the other screens are dimmed")};
 inline const PreferenceKey onboardingCompleted {.name = QStringLiteral("onboardingCompleted"),
     .type = PreferenceType::boolean,
     .defaultValue = false,
@@ -99,10 +103,10 @@ inline const PreferenceKey seenMessages {.name = QStringLiteral("seenMessages_")
 // Every key above, in the README's order.
 inline QList<const PreferenceKey*> all()
 {
-    return {&tetherlingEnabled, &sensitivityLevel, &gracePeriodMinutes, &onboardingCompleted,
-        &lastSleepTimestamp, &lastWakeTimestamp, &warmthScore, &relationshipHistory, &seenMessages,
-        &pausedUntil, &quietWhenMeeting, &quietWhenDoNotDisturb, &quietWhenFullScreen,
-        &quietWhenScreenKeptAwake};
+    return {&tetherlingEnabled, &sensitivityLevel, &gracePeriodMinutes, &dimOtherScreens,
+        &onboardingCompleted, &lastSleepTimestamp, &lastWakeTimestamp, &warmthScore,
+        &relationshipHistory, &seenMessages, &pausedUntil, &quietWhenMeeting,
+        &quietWhenDoNotDisturb, &quietWhenFullScreen, &quietWhenScreenKeptAwake};
 }
 
 } // namespace Preferences

@@ -63,8 +63,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(0.08, 0.04, 0.12, 1) }
-            GradientStop { position: 1.0; color: Qt.rgba(0.05, 0.02, 0.08, 1) }
+            GradientStop { position: 0.0; color: root.model.topColor }
+            GradientStop { position: 1.0; color: root.model.bottomColor }
         }
     }
 

@@ -14,6 +14,7 @@ SettingsModel::SettingsModel(PreferenceStore& store, LoginItemManager& loginItem
     , m_enabled(store, Preferences::tetherlingEnabled)
     , m_sensitivity(store, Preferences::sensitivityLevel)
     , m_grace(store, Preferences::gracePeriodMinutes)
+    , m_dimOtherScreens(store, Preferences::dimOtherScreens)
     , m_quietMeeting(store, Preferences::quietWhenMeeting)
     , m_quietDoNotDisturb(store, Preferences::quietWhenDoNotDisturb)
     , m_quietFullScreen(store, Preferences::quietWhenFullScreen)
@@ -25,6 +26,8 @@ SettingsModel::SettingsModel(PreferenceStore& store, LoginItemManager& loginItem
     connect(&m_sensitivity, &BoundPreference::valueChanged, this,
         &SettingsModel::sensitivityLevelChanged);
     connect(&m_grace, &BoundPreference::valueChanged, this, &SettingsModel::gracePeriodChanged);
+    connect(&m_dimOtherScreens, &BoundPreference::valueChanged, this,
+        &SettingsModel::dimOtherScreensChanged);
     connect(&m_loginItems, &LoginItemManager::changed, this, &SettingsModel::launchAtLoginChanged);
     for (const BoundPreference* quiet :
         {&m_quietMeeting, &m_quietDoNotDisturb, &m_quietFullScreen, &m_quietScreenKeptAwake})
@@ -75,6 +78,16 @@ double SettingsModel::sensitivityLevel() const
 void SettingsModel::setSensitivityLevel(double level)
 {
     m_sensitivity.setValue(level);
+}
+
+bool SettingsModel::dimOtherScreens() const
+{
+    return m_dimOtherScreens.toBool();
+}
+
+void SettingsModel::setDimOtherScreens(bool dim)
+{
+    m_dimOtherScreens.setValue(dim);
 }
 
 double SettingsModel::gracePeriod() const

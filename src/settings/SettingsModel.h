@@ -25,6 +25,8 @@ class SettingsModel : public QObject
     // Numbers for QML, which has no 64-bit integer type; whole numbers all the same.
     Q_PROPERTY(double sensitivityLevel READ sensitivityLevel WRITE setSensitivityLevel NOTIFY
             sensitivityLevelChanged)
+    Q_PROPERTY(bool dimOtherScreens READ dimOtherScreens WRITE setDimOtherScreens NOTIFY
+            dimOtherScreensChanged)
     Q_PROPERTY(double gracePeriod READ gracePeriod NOTIFY gracePeriodChanged)
     Q_PROPERTY(QString gracePeriodText READ gracePeriodText NOTIFY gracePeriodChanged)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
@@ -64,6 +66,8 @@ public:
     double sensitivityLevel() const;
     // Stores the whole part of `level`.
     void setSensitivityLevel(double level);
+    bool dimOtherScreens() const;
+    void setDimOtherScreens(bool dim);
     double gracePeriod() const;
     QString gracePeriodText() const;
     QString versionText() const;
@@ -91,6 +95,7 @@ Q_SIGNALS:
     void enabledChanged();
     void launchAtLoginChanged();
     void sensitivityLevelChanged();
+    void dimOtherScreensChanged();
     void gracePeriodChanged();
     void quietSwitchesChanged();
     void openUrlRequested(const QUrl& url);
@@ -102,6 +107,7 @@ private:
     BoundPreference m_enabled;
     BoundPreference m_sensitivity;
     BoundPreference m_grace;
+    BoundPreference m_dimOtherScreens;
     BoundPreference m_quietMeeting;
     BoundPreference m_quietDoNotDisturb;
     BoundPreference m_quietFullScreen;

@@ -115,6 +115,15 @@ Page {
                         checked = Qt.binding(() => root.model.launchAtLogin)
                     }
                 }
+                Switch {
+                    objectName: "dimOtherScreensSwitch"
+                    text: "Dim the other screens"
+                    checked: root.model.dimOtherScreens
+                    onToggled: {
+                        root.model.dimOtherScreens = checked
+                        checked = Qt.binding(() => root.model.dimOtherScreens)
+                    }
+                }
             }
 
             Section {

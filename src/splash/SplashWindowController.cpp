@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "splash/SplashWindowController.h"
 
+#include "splash/MainScreen.h"
 #include "splash/SplashLog.h"
 #include "splash/SplashModel.h"
+#include "splash/SplashPalette.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,10 +21,23 @@ SplashWindowController::SplashWindowController(
     : QObject(parent)
     , m_windowing(windowing)
     , m_delayedCall(delayedCall)
+    , m_dimming(windowing)
 {
+    m_windowing.setScreensChangedHandler([self = QPointer(this)] {
+        if (self)
+            self->followScreens();
+    });
 }
 
-SplashWindowController::~SplashWindowController() = default;
+SplashWindowController::~SplashWindowController()
+{
+    m_windowing.setScreensChangedHandler({});
+}
+
+void SplashWindowController::setDimOtherScreens(std::function<bool()> wanted)
+{
+    m_dimOtherScreens = std::move(wanted);
+}
 
 void SplashWindowController::showSplash(const QString& message,
     const QList<DismissButton>& dismissButtons, MessageBracket bracket, Tone tone,
@@ -41,31 +58,37 @@ void SplashWindowController::showSplash(const QString& message,
         if (self)
             self->dismiss();
     };
+    const auto [top, bottom] = backgroundColors(bracket, tone);
     presentPanel({splashViewUrl,
                      std::make_unique<SplashModel>(
                          message, dismissButtons, bracket, tone, std::move(reply))},
-        autoDismissDelay);
+        {top, bottom}, autoDismissDelay);
 }
 
-void SplashWindowController::showContent(OverlayContent content)
+void SplashWindowController::showContent(OverlayContent content, const OverlayBackdrop& backdrop)
 {
     closeImmediately();
-    presentPanel(std::move(content), std::nullopt);
+    presentPanel(std::move(content), backdrop, std::nullopt);
 }
 
-void SplashWindowController::presentPanel(
-    OverlayContent content, std::optional<std::chrono::milliseconds> autoDismissAfter)
+void SplashWindowController::presentPanel(OverlayContent content, const OverlayBackdrop& backdrop,
+    std::optional<std::chrono::milliseconds> autoDismissAfter)
 {
-    const std::optional<QRect> screen = m_windowing.mainScreenGeometry();
+    const QList<OverlayScreen> screens = m_windowing.screens();
+    const std::optional<OverlayScreen> screen = chooseMainScreen(
+        screens, m_windowing.focusedWindowGeometry(), m_windowing.pointerPosition());
     if (!screen) {
         qCDebug(lcSplash) << "no screen: the overlay is not shown";
         return;
     }
     m_window = m_windowing.createWindow(*screen, std::move(content));
+    m_screen = *screen;
     ++m_panelSerial;
     m_window->setOpacity(0.0);
     m_window->showWithoutActivating();
     m_window->animateOpacity(1.0, fadeInSeconds, {});
+    if (m_dimOtherScreens && m_dimOtherScreens())
+        m_dimming.start(screens, m_screen.name, backdrop, fadeInSeconds);
     if (autoDismissAfter) {
         m_dismissTimer = m_delayedCall.callAfter(*autoDismissAfter, [self = QPointer(this)] {
             if (self)
@@ -79,9 +102,10 @@ void SplashWindowController::dismiss()
     m_dismissTimer.reset();
     if (!m_window)
         return;
+    m_dimming.fadeOut(fadeOutSeconds);
     m_window->animateOpacity(0.0, fadeOutSeconds, [self = QPointer(this), serial = m_panelSerial] {
         if (self && self->m_window && self->m_panelSerial == serial)
-            self->m_window.reset();
+            self->closeImmediately();
     });
 }
 
@@ -89,6 +113,30 @@ void SplashWindowController::closeImmediately()
 {
     m_dismissTimer.reset();
     m_window.reset();
+    m_dimming.clear();
+}
+
+void SplashWindowController::followScreens()
+{
+    if (!m_window)
+        return;
+    const QList<OverlayScreen> screens = m_windowing.screens();
+    // With no screen at all there is nowhere to go; the panel waits for one to come.
+    if (screens.isEmpty())
+        return;
+    const auto same = std::find_if(screens.begin(), screens.end(),
+        [this](const OverlayScreen& screen) { return screen.name == m_screen.name; });
+    const std::optional<OverlayScreen> target = same != screens.end()
+        ? *same
+        : chooseMainScreen(
+            screens, m_windowing.focusedWindowGeometry(), m_windowing.pointerPosition());
+    if (*target != m_screen) {
+        qCDebug(lcSplash) << "the overlay follows its screen to" << target->name
+                          << target->geometry;
+        m_screen = *target;
+        m_window->cover(m_screen);
+    }
+    m_dimming.follow(screens, m_screen.name);
 }
 
 bool SplashWindowController::isShowing() const

@@ -41,9 +41,9 @@ class Demo:
         self.session = Session(binary)
         self.shots = []
 
-    def shoot(self, name, note):
+    def shoot(self, name, note, session=None):
         path = self.output / f"{name}.png"
-        self.session.screenshot(path)
+        (session or self.session).screenshot(path)
         self.shots.append((path.name, note))
         print(f"{path}: {note}")
 
@@ -99,8 +99,30 @@ class Demo:
             self.shoot("settings", "The settings window")
         finally:
             session.stop()
+        self.two_monitors()
         listing = "\n".join(f"- `{name}`: {note}" for name, note in self.shots)
         (self.output / "README.md").write_text(f"# Tetherling screenshots\n\n{listing}\n")
+
+    def two_monitors(self):
+        """Two monitors side by side, the focused window on the right one, dimming on."""
+        left, right = ("L", 0, 0, WIDTH, HEIGHT), ("R", WIDTH, 0, WIDTH, HEIGHT)
+        session = Session(self.session.binary, size=(2 * WIDTH, HEIGHT), monitors=(left, right))
+        session.start()
+        try:
+            session.write_preferences({"onboardingCompleted": True, "dimOtherScreens": True,
+                                       "warmthScore": 6})
+            session.start_app()
+            session.spawn_window("editor", x=WIDTH + 300, y=200)
+            session.prepare_for_sleep(True)
+            wait_until(lambda: not session.inhibitors())
+            session.update_preferences(lastSleepTimestamp=time.time() - 3 * 3600)
+            time.sleep(0.5)
+            session.prepare_for_sleep(False)
+            time.sleep(3.0)
+            self.shoot("two-monitors", "Two monitors: the overlay where the focused window is, "
+                       "the other one dimmed", session)
+        finally:
+            session.stop()
 
 
 if __name__ == "__main__":

@@ -33,8 +33,12 @@ def wait_until(condition, timeout=10.0, interval=0.05):
 
 
 class Session:
-    def __init__(self, binary):
+    def __init__(self, binary, size=(WIDTH, HEIGHT), monitors=()):
+        """`monitors`: (name, x, y, width, height) rectangles that split the one X screen of
+        `size` into monitors, as a desktop with several displays has them."""
         self.binary = binary
+        self.size = size
+        self.monitors = list(monitors)
         self.work = Path(tempfile.mkdtemp(prefix="tetherling-e2e."))
         self.processes = []
         self.app = None
@@ -57,7 +61,8 @@ class Session:
 
         # Xvfb picks a free display and writes its number once it accepts connections.
         read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
+        width, height = self.size
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as reported:
@@ -65,6 +70,9 @@ class Session:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.env["DISPLAY"] = f":{number}"
+        for index, monitor in enumerate(self.monitors):
+            # The X screen's one output goes to the first monitor; the others have none.
+            self.add_monitor(*monitor, output="screen" if index == 0 else "none")
         self._spawn(["openbox", "--sm-disable"])
 
         for name in ("config", "cache", "runtime", "home"):
@@ -266,6 +274,28 @@ class Session:
 
     # ----- the X server -----
 
+    def add_monitor(self, name, x, y, width, height, output="none"):
+        # Physical sizes at 96 dpi, so Qt sees no scaling.
+        geometry = f"{width}/{round(width * 25.4 / 96)}x{height}/{round(height * 25.4 / 96)}+{x}+{y}"
+        subprocess.run(["xrandr", "--setmonitor", name, geometry, output], env=self.env,
+                       check=True, capture_output=True, timeout=10)
+
+    def remove_monitor(self, name):
+        subprocess.run(["xrandr", "--delmonitor", name], env=self.env, check=True,
+                       capture_output=True, timeout=10)
+
+    def app_windows(self, mapped_only=True):
+        """The app's X windows: the mapped ones, or all that exist, hidden ones included."""
+        visibility = ["--onlyvisible"] if mapped_only else []
+        result = subprocess.run(["xdotool", "search", *visibility, "--class", "tetherling"],
+                                env=self.env, capture_output=True, text=True, timeout=10)
+        return result.stdout.split()
+
+    def active_window(self):
+        result = subprocess.run(["xdotool", "getactivewindow"], env=self.env,
+                                capture_output=True, text=True, timeout=10)
+        return result.stdout.strip()
+
     def screenshot(self, path=None):
         """The whole screen as rows of (r, g, b) tuples, read from a PPM; optionally saved as PNG."""
         ppm = self.work / "screen.ppm"
@@ -291,9 +321,9 @@ class Session:
                                 env=self.env, capture_output=True, text=True, timeout=10)
         return result.stdout.split()
 
-    def spawn_window(self, instance_name):
+    def spawn_window(self, instance_name, x=100, y=100):
         """A plain X window whose WM_CLASS instance is `instance_name`, made active."""
-        window = self._spawn(["xmessage", "-name", instance_name, "-geometry", "+100+100",
+        window = self._spawn(["xmessage", "-name", instance_name, "-geometry", f"+{x}+{y}",
                               f"{instance_name} is running"])
         def ids():
             return subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", instance_name],

@@ -6,6 +6,7 @@
 #include "splash/SplashWindowController.h"
 #include "support/Eventually.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -14,7 +15,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 Q_IMPORT_QML_PLUGIN(Tetherling_SplashPlugin)
 
@@ -79,6 +82,83 @@ TEST(OverlayWindow, CoversTheWholeScreenWithTheGradientOfToneAndBracket)
     EXPECT_TRUE(eventually([] { return overlayWindow() == nullptr; }, 2000));
     EXPECT_TRUE(
         eventually([&] { return !edgesShowTheGradient(screen->grabWindow(0).toImage()); }, 2000));
+}
+
+// Plays the window manager on the root window: names the active window, or none.
+class ActiveWindowProperty
+{
+public:
+    ActiveWindowProperty()
+        : m_connection(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection())
+        , m_root(xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root)
+    {
+        static constexpr char name[] = "_NET_ACTIVE_WINDOW";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr);
+        m_atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+    }
+    ~ActiveWindowProperty() { clear(); }
+
+    xcb_window_t createWindow(const QRect& geometry)
+    {
+        const xcb_window_t id = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root,
+            static_cast<int16_t>(geometry.x()), static_cast<int16_t>(geometry.y()),
+            static_cast<uint16_t>(geometry.width()), static_cast<uint16_t>(geometry.height()), 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        return id;
+    }
+    void destroyWindow(xcb_window_t window) { xcb_destroy_window(m_connection, window); }
+    void setActive(xcb_window_t window)
+    {
+        xcb_change_property(
+            m_connection, XCB_PROP_MODE_REPLACE, m_root, m_atom, XCB_ATOM_WINDOW, 32, 1, &window);
+        sync();
+    }
+    void clear()
+    {
+        xcb_delete_property(m_connection, m_root, m_atom);
+        sync();
+    }
+
+private:
+    // A round trip: every request before it has been handled when it returns.
+    void sync()
+    {
+        std::free(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+    xcb_atom_t m_atom = XCB_ATOM_NONE;
+};
+
+TEST(OverlayWindowing, KnowsTheScreensAndWhereTheActiveWindowIs)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs the X server of the test session";
+    const auto windowing = createOverlayWindowing();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    ASSERT_NE(primary, nullptr);
+    ASSERT_FALSE(windowing->screens().isEmpty());
+    EXPECT_EQ(windowing->screens().first(), (OverlayScreen {primary->name(), primary->geometry()}));
+    EXPECT_EQ(windowing->pointerPosition(), QCursor::pos());
+
+    ActiveWindowProperty manager;
+    manager.clear();
+    EXPECT_EQ(windowing->focusedWindowGeometry(), std::nullopt) << "no window manager says";
+    manager.setActive(XCB_WINDOW_NONE);
+    EXPECT_EQ(windowing->focusedWindowGeometry(), std::nullopt);
+
+    const QRect geometry(200, 150, 300, 200);
+    const xcb_window_t window = manager.createWindow(geometry);
+    manager.setActive(window);
+    EXPECT_EQ(windowing->focusedWindowGeometry(), geometry);
+
+    manager.destroyWindow(window);
+    EXPECT_EQ(windowing->focusedWindowGeometry(), std::nullopt) << "a window already gone";
 }
 
 } // namespace

@@ -99,6 +99,8 @@ TEST_F(SettingsView, FirstOpeningShowsTheDefaults)
     EXPECT_EQ(text("enabledSwitch"), u"Enable Tetherling");
     EXPECT_FALSE(checked("launchAtLoginSwitch"));
     EXPECT_EQ(text("launchAtLoginSwitch"), u"Launch at Login");
+    EXPECT_FALSE(checked("dimOtherScreensSwitch"));
+    EXPECT_EQ(text("dimOtherScreensSwitch"), u"Dim the other screens");
     EXPECT_FALSE(checked("level0"));
     EXPECT_TRUE(checked("level1"));
     EXPECT_FALSE(checked("level2"));
@@ -123,10 +125,14 @@ TEST_F(SettingsView, ControlsWriteTheirKeysAtOnce)
     EXPECT_EQ(store.value(QStringLiteral("sensitivityLevel")), QJsonValue(2));
     EXPECT_TRUE(checked("level2"));
     EXPECT_FALSE(checked("level1"));
+    click("dimOtherScreensSwitch");
+    EXPECT_EQ(store.value(QStringLiteral("dimOtherScreens")), QJsonValue(true));
 
     // The switch shares its key with the panel's: a write there shows here.
     store.setBool(QStringLiteral("tetherlingEnabled"), true);
     EXPECT_TRUE(checked("enabledSwitch"));
+    store.setBool(QStringLiteral("dimOtherScreens"), false);
+    EXPECT_FALSE(checked("dimOtherScreensSwitch"));
 }
 
 TEST_F(SettingsView, StayQuietSwitchesStartOnAndEachWritesItsOwnKey)

@@ -22,6 +22,8 @@ public:
 
     struct WindowRecord
     {
+        OverlayScreen screen; // the one it covers now
+        QList<OverlayScreen> covered; // every screen it was moved to after its creation
         QRect geometry;
         QUrl source;
         std::unique_ptr<QObject> model; // kept past the window's end, as a late press would
@@ -35,16 +37,45 @@ public:
         }
     };
 
-    std::optional<QRect> screen = QRect(0, 0, 1280, 800);
+    QList<OverlayScreen> screenList {{QStringLiteral("screen"), QRect(0, 0, 1280, 800)}};
+    std::optional<QRect> focusedWindow;
+    std::optional<QPoint> pointer;
+    std::function<void()> screensChanged;
     QList<std::shared_ptr<WindowRecord>> windows;
 
-    std::optional<QRect> mainScreenGeometry() const override { return screen; }
+    QList<OverlayScreen> screens() const override { return screenList; }
+    std::optional<QRect> focusedWindowGeometry() const override { return focusedWindow; }
+    std::optional<QPoint> pointerPosition() const override { return pointer; }
+    void setScreensChangedHandler(std::function<void()> changed) override
+    {
+        screensChanged = std::move(changed);
+    }
+
+    // Replaces the screens, as a hot-plug or a mode change would, and tells the handler.
+    void changeScreens(QList<OverlayScreen> screens)
+    {
+        screenList = std::move(screens);
+        if (screensChanged)
+            screensChanged();
+    }
+
+    // The windows not destroyed yet.
+    QList<std::shared_ptr<WindowRecord>> liveWindows() const
+    {
+        QList<std::shared_ptr<WindowRecord>> live;
+        for (const auto& window : windows) {
+            if (!window->destroyed)
+                live.append(window);
+        }
+        return live;
+    }
 
     std::unique_ptr<OverlayWindow> createWindow(
-        const QRect& geometry, OverlayContent content) override
+        const OverlayScreen& screen, OverlayContent content) override
     {
         auto record = std::make_shared<WindowRecord>();
-        record->geometry = geometry;
+        record->screen = screen;
+        record->geometry = screen.geometry;
         record->source = content.source;
         record->model = std::move(content.model);
         windows.append(record);
@@ -75,6 +106,12 @@ private:
             double target, double seconds, std::function<void()> completion) override
         {
             m_record->fades.append({target, seconds, std::move(completion)});
+        }
+        void cover(const OverlayScreen& screen) override
+        {
+            m_record->screen = screen;
+            m_record->geometry = screen.geometry;
+            m_record->covered.append(screen);
         }
 
     private:

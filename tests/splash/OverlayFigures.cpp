@@ -151,7 +151,8 @@ int main(int argc, char** argv)
         return app.exec();
     }
     if (args.value(0) == u"--onboarding") {
-        controller.showContent(onboardingContent([] { std::printf("completed\n"); }));
+        controller.showContent(
+            onboardingContent([] { std::printf("completed\n"); }), onboardingBackdrop());
         QTimer::singleShot(args.value(1).toDouble() * 1000, &app, &QCoreApplication::quit);
         return app.exec();
     }

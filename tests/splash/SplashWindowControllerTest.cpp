@@ -193,7 +193,7 @@ TEST_F(SplashWindowControllerTest, OtherContentReplacesASplashAndHasNoTimer)
     auto model = std::make_unique<QObject>();
     const QObject* shown = model.get();
 
-    controller.showContent({panelUrl, std::move(model)});
+    controller.showContent({panelUrl, std::move(model)}, {});
 
     EXPECT_TRUE(splash->destroyed);
     EXPECT_TRUE(delayedCall.calls[0]->cancelled);
@@ -217,7 +217,7 @@ TEST_F(SplashWindowControllerTest, OtherContentReplacesASplashAndHasNoTimer)
 TEST_F(SplashWindowControllerTest, NoScreenShowsNothingAndArmsNothing)
 {
     showSplash();
-    windowing.screen.reset();
+    windowing.screenList.clear();
 
     showSplash(u"second"_s);
     EXPECT_TRUE(windowing.windows[0]->destroyed);
@@ -225,7 +225,7 @@ TEST_F(SplashWindowControllerTest, NoScreenShowsNothingAndArmsNothing)
     EXPECT_EQ(delayedCall.calls.size(), 1);
     EXPECT_FALSE(controller.isShowing());
 
-    controller.showContent({panelUrl, std::make_unique<QObject>()});
+    controller.showContent({panelUrl, std::make_unique<QObject>()}, {});
     EXPECT_EQ(windowing.windows.size(), 1);
     EXPECT_FALSE(controller.isShowing());
 }

@@ -61,7 +61,7 @@ void setX11Hints(QWindow& window)
 class QuickOverlayWindow final : public OverlayWindow
 {
 public:
-    QuickOverlayWindow(const QRect& geometry, OverlayContent content)
+    QuickOverlayWindow(const OverlayScreen& screen, OverlayContent content)
         : m_view(new QQuickView)
     {
         // Tool keeps it out of the taskbar; no focus means showing it never activates us.
@@ -72,7 +72,7 @@ public:
         m_view->setFormat(format);
         m_view->setColor(Qt::transparent);
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setGeometry(geometry);
+        cover(screen);
 
         QObject* model = content.model.release();
         if (model) {
@@ -137,6 +137,13 @@ public:
         m_fade->start();
     }
 
+    void cover(const OverlayScreen& screen) override
+    {
+        if (QScreen* qtScreen = QtOverlayScreens::find(screen))
+            m_view->setScreen(qtScreen);
+        m_view->setGeometry(screen.geometry);
+    }
+
 private:
     QQuickView* m_view;
     QPropertyAnimation* m_fade;
@@ -144,18 +151,10 @@ private:
 
 } // namespace
 
-std::optional<QRect> QuickOverlayWindowing::mainScreenGeometry() const
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->geometry().isEmpty())
-        return std::nullopt;
-    return screen->geometry();
-}
-
 std::unique_ptr<OverlayWindow> QuickOverlayWindowing::createWindow(
-    const QRect& geometry, OverlayContent content)
+    const OverlayScreen& screen, OverlayContent content)
 {
-    return std::make_unique<QuickOverlayWindow>(geometry, std::move(content));
+    return std::make_unique<QuickOverlayWindow>(screen, std::move(content));
 }
 
 std::unique_ptr<OverlayWindowing> createOverlayWindowing()

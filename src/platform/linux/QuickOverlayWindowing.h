@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/OverlayWindow.h"
+#include "platform/linux/QtOverlayScreens.h"
 
 // The overlay over Qt Quick: one QQuickView per window, with its own QML engine, so closing a
 // window gives back everything it took. On X11 (XWayland included) it is a frameless tool
@@ -10,7 +11,20 @@
 class QuickOverlayWindowing final : public OverlayWindowing
 {
 public:
-    std::optional<QRect> mainScreenGeometry() const override;
+    QList<OverlayScreen> screens() const override { return m_screens.screens(); }
+    std::optional<QRect> focusedWindowGeometry() const override
+    {
+        return m_screens.focusedWindowGeometry();
+    }
+    std::optional<QPoint> pointerPosition() const override { return m_screens.pointerPosition(); }
+    void setScreensChangedHandler(std::function<void()> changed) override
+    {
+        m_screens.setChangedHandler(std::move(changed));
+    }
+
     std::unique_ptr<OverlayWindow> createWindow(
-        const QRect& geometry, OverlayContent content) override;
+        const OverlayScreen& screen, OverlayContent content) override;
+
+private:
+    QtOverlayScreens m_screens;
 };

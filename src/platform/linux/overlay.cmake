@@ -5,6 +5,8 @@ pkg_check_modules(TETHERLING_OVERLAY_XCB REQUIRED IMPORTED_TARGET xcb)
 
 add_library(tetherling_platform_overlay STATIC
     QuickOverlayWindowing.h QuickOverlayWindowing.cpp
+    QtOverlayScreens.h QtOverlayScreens.cpp
+    X11ActiveWindow.h X11ActiveWindow.cpp
     OverlayPlatform.cpp)
 target_link_libraries(tetherling_platform_overlay
     PUBLIC tetherling_seams Qt6::Gui Qt6::Quick
