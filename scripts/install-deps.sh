@@ -19,7 +19,7 @@ test_packages=(
     qt6-declarative-dev-tools
     dbus-daemon dbus-bin libglib2.0-bin python3 python3-dbusmock python3-dbus python3-gi gir1.2-glib-2.0
     python3-pyatspi at-spi2-core qt6-gtk-platformtheme
-    clang-format clang-14 libclang-rt-14-dev openssl
+    clang-format tzdata clang-14 libclang-rt-14-dev openssl
     sway grim wtype xwayland kwin-wayland waybar gnome-shell procps
 )
 # The Debian package and its test in a throwaway Debian 12 root (make deb, make package-test).

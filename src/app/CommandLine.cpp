@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "memory/PauseSchedule.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -14,6 +16,7 @@ struct OptionRow
     CommandLine::Command command;
     QStringList names;
     QString description;
+    QString valueName {};
 };
 
 const std::vector<OptionRow>& optionTable()
@@ -25,6 +28,12 @@ const std::vector<OptionRow>& optionTable()
                            "again does), or start it with the settings open.")},
         {Command::quit, {QStringLiteral("quit")},
             QStringLiteral("Quit the running Tetherling. Does nothing when none runs.")},
+        {Command::pause, {QStringLiteral("pause")},
+            QStringLiteral("Stay quiet for MINUTES (1 to %1), then listen again by itself. Reaches "
+                           "the running Tetherling, or the pause it finds when it starts.")
+                .arg(PauseSchedule::maxMinutes),
+            QStringLiteral("MINUTES")},
+        {Command::resume, {QStringLiteral("resume")}, QStringLiteral("End a pause.")},
         {Command::help, {QStringLiteral("h"), QStringLiteral("help")},
             QStringLiteral("Show this help and exit.")},
         {Command::version, {QStringLiteral("version")},
@@ -42,7 +51,7 @@ void addOptions(QCommandLineParser& parser)
                        "your computer.\nStarted while it runs, it opens the running one's "
                        "settings."));
     for (const OptionRow& row : optionTable())
-        parser.addOption(QCommandLineOption(row.names, row.description));
+        parser.addOption(QCommandLineOption(row.names, row.description, row.valueName));
 }
 
 } // namespace
@@ -69,7 +78,20 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     }
     if (given.size() > 1)
         return {Command::usageError, QStringLiteral("Give one option at a time.")};
-    return {given.empty() ? Command::launch : given.front(), {}};
+    if (given.empty())
+        return {};
+
+    CommandLine result {given.front(), {}};
+    if (result.command == Command::pause) {
+        bool whole = false;
+        result.minutes = parser.value(QStringLiteral("pause")).toLongLong(&whole);
+        if (!whole || result.minutes < 1 || result.minutes > PauseSchedule::maxMinutes)
+            return {Command::usageError,
+                QStringLiteral("--pause takes whole minutes from 1 to %1, not '%2'.")
+                    .arg(PauseSchedule::maxMinutes)
+                    .arg(parser.value(QStringLiteral("pause")))};
+    }
+    return result;
 }
 
 CommandLine CommandLine::parse(int argc, const char* const* argv)

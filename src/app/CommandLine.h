@@ -15,6 +15,8 @@ public:
         launch, // no option: start, or bring the running instance forward
         settings, // open the settings (of the running instance, if there is one)
         quit, // ask the running instance to quit
+        pause, // pause the running instance (or the stored pause) for `minutes`
+        resume, // end a pause
         help, // print usage and exit
         version, // print the version and exit
         usageError, // print `error` and the usage, exit with `usageErrorExitCode`
@@ -24,6 +26,8 @@ public:
 
     Command command = Command::launch;
     QString error;
+    // For `pause`: whole minutes, 1 to a year's worth.
+    qint64 minutes = 0;
 
     // `arguments` as argv gives them, the program's name first.
     static CommandLine parse(const QStringList& arguments);

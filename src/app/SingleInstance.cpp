@@ -6,12 +6,61 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
+
+#include <optional>
 
 #include <utility>
 
 namespace {
 
 constexpr int activateTimeoutMilliseconds = 5000;
+
+SingleInstance::Delivery sendAction(const QString& action, const QVariantList& parameter)
+{
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(SingleInstance::serviceName, SingleInstance::objectPath,
+            QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"));
+    call << action << parameter << QVariantMap();
+    // The name is D-Bus activatable; a pause must not start an instance just to pause it.
+    call.setAutoStartService(false);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return SingleInstance::Delivery::nobodyRuns;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, activateTimeoutMilliseconds);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return SingleInstance::Delivery::delivered;
+    qCDebug(lcInstance) << action << reply.errorName() << reply.errorMessage();
+    if (reply.errorName() == u"org.freedesktop.DBus.Error.ServiceUnknown"
+        || reply.errorName() == u"org.freedesktop.DBus.Error.NameHasNoOwner")
+        return SingleInstance::Delivery::nobodyRuns;
+    return SingleInstance::Delivery::noAnswer;
+}
+
+// Whole minutes from an action's parameter, however the caller's D-Bus binding typed them.
+std::optional<qint64> minutesFrom(const QVariantList& parameter)
+{
+    if (parameter.size() != 1)
+        return std::nullopt;
+    QVariant value = parameter.constFirst();
+    if (value.metaType() == QMetaType::fromType<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar: {
+        bool ok = false;
+        const qint64 minutes = value.toLongLong(&ok);
+        return ok ? std::optional(minutes) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -83,6 +132,16 @@ bool SingleInstance::quitRunningInstance()
         || !QDBusConnection::sessionBus().isConnected();
 }
 
+SingleInstance::Delivery SingleInstance::pauseRunningInstance(qint64 minutes)
+{
+    return sendAction(QStringLiteral("pause"), {QVariant::fromValue(minutes)});
+}
+
+SingleInstance::Delivery SingleInstance::resumeRunningInstance()
+{
+    return sendAction(QStringLiteral("resume"), {});
+}
+
 void SingleInstance::Activate(const QVariantMap&)
 {
     if (std::exchange(m_startedForActivation, false))
@@ -97,11 +156,18 @@ void SingleInstance::Open(const QStringList&, const QVariantMap&)
 }
 
 void SingleInstance::ActivateAction(
-    const QString& actionName, const QVariantList&, const QVariantMap&)
+    const QString& actionName, const QVariantList& parameter, const QVariantMap&)
 {
     m_startedForActivation = false;
-    if (actionName == u"quit")
+    if (actionName == u"quit") {
         Q_EMIT quitRequested();
-    else
+    } else if (actionName == u"pause") {
+        // Anything but one whole number is dropped; the pause itself checks the range.
+        if (const std::optional<qint64> minutes = minutesFrom(parameter))
+            Q_EMIT pauseRequested(*minutes);
+    } else if (actionName == u"resume") {
+        Q_EMIT resumeRequested();
+    } else {
         Q_EMIT activated();
+    }
 }

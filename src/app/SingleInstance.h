@@ -34,6 +34,17 @@ public:
     // D-Bus activatable). False only when one runs and did not answer.
     static bool quitRunningInstance();
 
+    // What a pause request reaching the running instance did.
+    enum class Delivery {
+        delivered, // the running instance took it
+        nobodyRuns, // no instance owns the name (or there is no session bus)
+        noAnswer, // one runs but did not answer
+    };
+    // Asks the session's running instance to pause for `minutes`, or (with none) to resume;
+    // never starts one.
+    static Delivery pauseRunningInstance(qint64 minutes);
+    static Delivery resumeRunningInstance();
+
 public Q_SLOTS:
     // org.freedesktop.Application, as desktops call it.
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
@@ -45,6 +56,9 @@ Q_SIGNALS:
     // Another start of the app, or the desktop, asked for the app.
     void activated();
     void quitRequested();
+    // The action "pause" with whole minutes as its parameter, and "resume".
+    void pauseRequested(qint64 minutes);
+    void resumeRequested();
 
 private:
     bool m_registered = false;

@@ -75,6 +75,14 @@ TetherlingApp::~TetherlingApp()
 void TetherlingApp::createTrayMenu()
 {
     m_trayMenu = std::make_unique<QMenu>();
+    m_pauseHourAction = m_trayMenu->addAction(QStringLiteral("Pause for 1 hour"));
+    connect(m_pauseHourAction, &QAction::triggered, &m_menuBarModel, &MenuBarModel::pauseForAnHour);
+    m_pauseTomorrowAction = m_trayMenu->addAction(QStringLiteral("Pause until tomorrow"));
+    connect(m_pauseTomorrowAction, &QAction::triggered, &m_menuBarModel,
+        &MenuBarModel::pauseUntilTomorrow);
+    m_resumeAction = m_trayMenu->addAction(QStringLiteral("Resume"));
+    connect(m_resumeAction, &QAction::triggered, &m_menuBarModel, &MenuBarModel::resume);
+    m_trayMenu->addSeparator();
     connect(m_trayMenu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this,
         &TetherlingApp::showSettings);
     connect(m_trayMenu->addAction(QStringLiteral("Check for Updates…")), &QAction::triggered, this,
@@ -82,6 +90,16 @@ void TetherlingApp::createTrayMenu()
     m_trayMenu->addSeparator();
     connect(m_trayMenu->addAction(QStringLiteral("Quit")), &QAction::triggered, this,
         &TetherlingApp::quit);
+    updatePauseItems();
+    connect(&m_menuBarModel, &MenuBarModel::pauseChanged, this, &TetherlingApp::updatePauseItems);
+}
+
+void TetherlingApp::updatePauseItems()
+{
+    const bool paused = m_menuBarModel.isPaused();
+    m_pauseHourAction->setVisible(!paused);
+    m_pauseTomorrowAction->setVisible(!paused);
+    m_resumeAction->setVisible(paused);
 }
 
 void TetherlingApp::createTrayIcon()
@@ -91,6 +109,7 @@ void TetherlingApp::createTrayIcon()
     m_trayIcon = std::make_unique<QSystemTrayIcon>();
     updateTrayIcon();
     connect(&m_menuBarModel, &MenuBarModel::toolTipChanged, this, &TetherlingApp::updateTrayIcon);
+    connect(&m_menuBarModel, &MenuBarModel::pauseChanged, this, &TetherlingApp::updateTrayIcon);
     m_trayIcon->setContextMenu(m_trayMenu.get());
     connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this,
         [this](QSystemTrayIcon::ActivationReason reason) {
@@ -104,7 +123,8 @@ void TetherlingApp::updateTrayIcon()
 {
     // A symbolic icon sent by its name, so the tray host draws it in its own panel's colours;
     // the copy built in stands in where it is not installed.
-    const QString name = m_menuBarModel.isEnabled()
+    // Paused looks like switched off: either way nothing will greet the user.
+    const QString name = m_menuBarModel.isEnabled() && !m_menuBarModel.isPaused()
         ? QStringLiteral("org.tetherling.Tetherling-symbolic")
         : QStringLiteral("org.tetherling.Tetherling-off-symbolic");
     const QIcon icon = QIcon::hasThemeIcon(name)

@@ -18,6 +18,7 @@ class Clock;
 class LoginItems;
 class MessageHistory;
 class PreferenceStore;
+class QAction;
 class QMenu;
 class QMessageBox;
 class QSystemTrayIcon;
@@ -47,6 +48,8 @@ public:
 
 private:
     void createTrayMenu();
+    // The pause items show what can be done: pause while listening, resume while paused.
+    void updatePauseItems();
     void createTrayIcon();
     void updateTrayIcon();
     void showUpdateResult(const UpdateCheckResult& result);
@@ -59,6 +62,9 @@ private:
     SettingsWindow m_settingsWindow;
     std::unique_ptr<TrayHost> m_trayHost;
     std::unique_ptr<QMenu> m_trayMenu;
+    QAction* m_pauseHourAction = nullptr;
+    QAction* m_pauseTomorrowAction = nullptr;
+    QAction* m_resumeAction = nullptr;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     QString m_trayIconName;
     QPointer<QMessageBox> m_updateBox;

@@ -10,7 +10,9 @@
 #include "memory/TimestampStore.h"
 #include "messages/Catalogue.h"
 #include "messages/Selection.h"
+#include "platform/DoNotDisturb.h"
 #include "platform/FrontmostApplication.h"
+#include "platform/IdleInhibitors.h"
 
 #include <QPointer>
 
@@ -31,11 +33,21 @@ bool coveredBySensitivity(SleepWakeManager::WakeSource source, qint64 sensitivit
     return false;
 }
 
+// A "Stay quiet when" switch: on unless it holds false (absent or unreadable is its default).
+bool switchedOn(const PreferenceStore& store, const PreferenceKey& key)
+{
+    const std::optional<QJsonValue> stored = store.value(key.name);
+    if (!stored || !(stored->isBool() || stored->isDouble()))
+        return key.defaultValue.toBool();
+    return store.boolValue(key.name);
+}
+
 } // namespace
 
 WakeReaction::WakeReaction(Collaborators collaborators, QObject* parent)
     : QObject(parent)
     , m_collaborators(std::move(collaborators))
+    , m_pause(m_collaborators.store, m_collaborators.clock)
 {
     if (!m_collaborators.catalogue)
         m_collaborators.catalogue
@@ -53,6 +65,9 @@ void WakeReaction::handleWake(WakeSource source, double durationSeconds)
     const PreferenceStore& store = m_collaborators.store;
     if (!store.boolValue(Preferences::tetherlingEnabled.name))
         return;
+    // A pause is the switch off for a while: nothing more is read.
+    if (m_pause.isPaused())
+        return;
     if (!coveredBySensitivity(source, store.integerValue(Preferences::sensitivityLevel.name)))
         return;
 
@@ -64,8 +79,10 @@ void WakeReaction::handleWake(WakeSource source, double durationSeconds)
         && !(durationSeconds >= static_cast<double>(thresholdSeconds)))
         return;
 
-    if (isMeetingAppActive())
+    if (const std::optional<QuietReason> reason = quietReason()) {
+        Q_EMIT stayedQuiet(m_collaborators.clock.now(), *reason);
         return;
+    }
     presentWakeMessage(durationSeconds);
 }
 
@@ -96,6 +113,7 @@ void WakeReaction::presentWakeMessage(double durationSeconds)
     history.recordEvent(message->text, bracket, durationSeconds);
     m_collaborators.store.setDouble(
         Preferences::lastWakeTimestamp.name, m_collaborators.clock.now());
+    Q_EMIT messageRecorded();
     if (!m_collaborators.monitor.isSessionLocked())
         m_collaborators.splash.prepareSplash(presentation.text, presentation.dismissButtons,
             presentation.bracket, presentation.tone, replyHandler());
@@ -106,6 +124,39 @@ bool WakeReaction::isMeetingAppActive() const
     const QStringList frontmost = m_collaborators.frontmost.frontmostIdentifiers();
     return std::any_of(meetingAppIdentities.cbegin(), meetingAppIdentities.cend(),
         [&](const QString& identity) { return frontmost.contains(identity, Qt::CaseInsensitive); });
+}
+
+std::optional<WakeReaction::QuietReason> WakeReaction::quietReason() const
+{
+    const PreferenceStore& store = m_collaborators.store;
+    // The window in front is asked first: it is local and quick; the D-Bus questions follow.
+    if (switchedOn(store, Preferences::quietWhenMeeting) && isMeetingAppActive())
+        return QuietReason::meetingApp;
+    if (switchedOn(store, Preferences::quietWhenFullScreen)
+        && m_collaborators.frontmost.frontmostIsFullScreen())
+        return QuietReason::fullScreen;
+    if (switchedOn(store, Preferences::quietWhenDoNotDisturb)
+        && m_collaborators.doNotDisturb.isOn())
+        return QuietReason::doNotDisturb;
+    if (switchedOn(store, Preferences::quietWhenScreenKeptAwake)
+        && m_collaborators.idleInhibitors.heldByAnotherProgram())
+        return QuietReason::screenKeptAwake;
+    return std::nullopt;
+}
+
+QString WakeReaction::quietReasonText(QuietReason reason)
+{
+    switch (reason) {
+    case QuietReason::meetingApp:
+        return QStringLiteral("a meeting app was in front");
+    case QuietReason::fullScreen:
+        return QStringLiteral("a window was full screen");
+    case QuietReason::doNotDisturb:
+        return QStringLiteral("do not disturb was on");
+    case QuietReason::screenKeptAwake:
+        return QStringLiteral("another app kept the screen awake");
+    }
+    return {};
 }
 
 void WakeReaction::applyReply(qint64 delta)

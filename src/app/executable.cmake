@@ -25,8 +25,8 @@ qt_add_resources(tetherling_scene "tetherling_icons"
 qt_add_executable(tetherling ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(tetherling PRIVATE tetherling_options tetherling_commandline tetherling_scene tetherling_app
     tetherling_wake tetherling_splash tetherling_onboarding
-    tetherling_session_linux tetherling_platform_desktop tetherling_platform_overlay
-    tetherling_updater tetherling_platform_tray
+    tetherling_session_linux tetherling_platform_desktop tetherling_platform_busy
+    tetherling_platform_overlay tetherling_updater tetherling_platform_tray
     tetherling_menubarplugin tetherling_settingsviewplugin
     tetherling_splashplugin tetherling_onboardingplugin tetherling_styleplugin
     tetherling_style tetherling_platform_appearance

@@ -13,13 +13,16 @@
 #include "memory/DelayedCall.h"
 #include "memory/JsonFilePreferenceStore.h"
 #include "memory/MessageHistory.h"
+#include "memory/PauseSchedule.h"
 #include "memory/PreferenceSchema.h"
 #include "memory/PreferenceStore.h"
 #include "memory/RandomSource.h"
 #include "memory/TimestampStore.h"
 #include "onboarding/OnboardingModel.h"
 #include "platform/DesktopAnimations.h"
+#include "platform/DoNotDisturb.h"
 #include "platform/FrontmostApplication.h"
+#include "platform/IdleInhibitors.h"
 #include "platform/LoginItems.h"
 #include "platform/OverlayPlatform.h"
 #include "platform/OverlayWindow.h"
@@ -95,6 +98,18 @@ FrontmostApplication& FrontmostApplication::standard()
     return *query;
 }
 
+DoNotDisturb& DoNotDisturb::standard()
+{
+    static const std::unique_ptr<DoNotDisturb> query = createDoNotDisturb();
+    return *query;
+}
+
+IdleInhibitors& IdleInhibitors::standard()
+{
+    static const std::unique_ptr<IdleInhibitors> query = createIdleInhibitors();
+    return *query;
+}
+
 LoginItems& LoginItems::standard()
 {
     static const std::unique_ptr<LoginItems> items = createLoginItems();
@@ -156,6 +171,36 @@ public:
 
 // --- main() ------------------------------------------------------------------------------------
 
+namespace {
+
+// --pause and --resume: to the running instance, or, with none, to the stored pause the next
+// start finds. Needs the session bus and the preference file, no display.
+int changePause(int argc, char** argv, const CommandLine& commandLine)
+{
+    const QCoreApplication app(argc, argv);
+    const bool pause = commandLine.command == CommandLine::Command::pause;
+    const SingleInstance::Delivery delivery = pause
+        ? SingleInstance::pauseRunningInstance(commandLine.minutes)
+        : SingleInstance::resumeRunningInstance();
+    switch (delivery) {
+    case SingleInstance::Delivery::delivered:
+        return 0;
+    case SingleInstance::Delivery::noAnswer:
+        print(stderr, QStringLiteral("tetherling: the running Tetherling did not answer.\n"));
+        return 1;
+    case SingleInstance::Delivery::nobodyRuns:
+        break;
+    }
+    PauseSchedule schedule(PreferenceStore::standard(), Clock::system());
+    if (pause)
+        schedule.pauseFor(commandLine.minutes);
+    else
+        schedule.resume();
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Before any application object: these answer without a display or a session bus.
@@ -175,6 +220,9 @@ int main(int argc, char** argv)
         const QCoreApplication app(argc, argv);
         return SingleInstance::quitRunningInstance() ? 0 : 1;
     }
+    case CommandLine::Command::pause:
+    case CommandLine::Command::resume:
+        return changePause(argc, argv, commandLine);
     case CommandLine::Command::launch:
     case CommandLine::Command::settings:
         break;
@@ -219,6 +267,10 @@ int main(int argc, char** argv)
     SleepWakeManager& monitor = SleepWakeManager::shared();
     QObject::connect(&instance, &SingleInstance::activated, &scene, &TetherlingApp::showSettings);
     QObject::connect(&instance, &SingleInstance::quitRequested, &scene, &TetherlingApp::quit);
+    QObject::connect(&instance, &SingleInstance::pauseRequested, &scene,
+        [&scene](qint64 minutes) { scene.menuBarModel().pause().pauseFor(minutes); });
+    QObject::connect(
+        &instance, &SingleInstance::resumeRequested, &scene.menuBarModel(), &MenuBarModel::resume);
     QObject::connect(
         &monitor, &SleepWakeManager::systemWoke, &scene.menuBarModel(), &MenuBarModel::systemWoke);
 
@@ -226,7 +278,15 @@ int main(int argc, char** argv)
         [] { return PreferenceStore::standard().boolValue(Preferences::dimOtherScreens.name); });
     SharedSplashPresenter splash;
     WakeReaction reaction({store, MessageHistory::shared(), Clock::system(),
-        FrontmostApplication::standard(), DelayedCall::mainLoop(), splash, monitor, {}});
+        FrontmostApplication::standard(), DoNotDisturb::standard(), IdleInhibitors::standard(),
+        DelayedCall::mainLoop(), splash, monitor, {}});
+    MenuBarModel& panel = scene.menuBarModel();
+    QObject::connect(&reaction, &WakeReaction::stayedQuiet, &panel,
+        [&panel](double at, WakeReaction::QuietReason reason) {
+            panel.noteQuietWake(at, WakeReaction::quietReasonText(reason));
+        });
+    QObject::connect(
+        &reaction, &WakeReaction::messageRecorded, &panel, &MenuBarModel::clearQuietWake);
     LaunchSequence launch({store, splash, monitor, LoginItems::standard()});
     launch.run();
     if (commandLine.command == CommandLine::Command::settings)

@@ -68,6 +68,32 @@ inline const PreferenceKey warmthScore {.name = QStringLiteral("warmthScore"),
 inline const PreferenceKey relationshipHistory {.name = QStringLiteral("relationshipHistory"),
     .type = PreferenceType::data,
     .meaning = QStringLiteral("the last 50 wakes (below)")};
+inline const PreferenceKey pausedUntil {.name = QStringLiteral("pausedUntil"),
+    .type = PreferenceType::real,
+    .defaultValue = 0.0,
+    .meaning = QStringLiteral("end of a pause, seconds since 1970; absent or past: not paused")};
+// The reasons to stay quiet at a wake, each switched on its own in the settings.
+inline const PreferenceKey quietWhenMeeting {.name = QStringLiteral("quietWhenMeeting"),
+    .type = PreferenceType::boolean,
+    .defaultValue = true,
+    .seededAtLaunch = true,
+    .meaning = QStringLiteral("stay quiet when a meeting app is in front")};
+inline const PreferenceKey quietWhenDoNotDisturb {.name = QStringLiteral("quietWhenDoNotDisturb"),
+    .type = PreferenceType::boolean,
+    .defaultValue = true,
+    .seededAtLaunch = true,
+    .meaning = QStringLiteral("stay quiet when the desktop's do-not-disturb is on")};
+inline const PreferenceKey quietWhenFullScreen {.name = QStringLiteral("quietWhenFullScreen"),
+    .type = PreferenceType::boolean,
+    .defaultValue = true,
+    .seededAtLaunch = true,
+    .meaning = QStringLiteral("stay quiet when the window in front is full screen")};
+inline const PreferenceKey quietWhenScreenKeptAwake {
+    .name = QStringLiteral("quietWhenScreenKeptAwake"),
+    .type = PreferenceType::boolean,
+    .defaultValue = true,
+    .seededAtLaunch = true,
+    .meaning = QStringLiteral("stay quiet when another app keeps the screen awake")};
 // One key per bracket: the prefix and the bracket's name.
 inline const PreferenceKey seenMessages {.name = QStringLiteral("seenMessages_"),
     .type = PreferenceType::stringArray,
@@ -79,7 +105,8 @@ inline QList<const PreferenceKey*> all()
 {
     return {&tetherlingEnabled, &sensitivityLevel, &gracePeriodMinutes, &dimOtherScreens,
         &onboardingCompleted, &lastSleepTimestamp, &lastWakeTimestamp, &warmthScore,
-        &relationshipHistory, &seenMessages};
+        &relationshipHistory, &seenMessages, &pausedUntil, &quietWhenMeeting,
+        &quietWhenDoNotDisturb, &quietWhenFullScreen, &quietWhenScreenKeptAwake};
 }
 
 } // namespace Preferences

@@ -6,6 +6,7 @@
 #include "memory/PreferenceStore.h"
 
 #include <cmath>
+#include <QDateTime>
 
 MenuBarModel::MenuBarModel(
     PreferenceStore& store, MessageHistory& history, const Clock& clock, QObject* parent)
@@ -16,9 +17,12 @@ MenuBarModel::MenuBarModel(
     , m_enabled(store, Preferences::tetherlingEnabled)
     , m_lastWake(store, Preferences::lastWakeTimestamp)
     , m_warmth(store, Preferences::warmthScore)
+    , m_pause(store, clock)
 {
     connect(&m_enabled, &BoundPreference::valueChanged, this, &MenuBarModel::enabledChanged);
     connect(&store, &PreferenceStore::canSaveChanged, this, &MenuBarModel::canSaveChanged);
+    connect(&m_enabled, &BoundPreference::valueChanged, this, &MenuBarModel::pauseChanged);
+    connect(&m_pause, &PauseSchedule::changed, this, &MenuBarModel::pauseChanged);
     connect(&m_lastWake, &BoundPreference::valueChanged, this, &MenuBarModel::statusChanged);
     connect(&m_warmth, &BoundPreference::valueChanged, this, &MenuBarModel::warmthChanged);
     // A wake reaction records its event after the resume signal; catch it while open.
@@ -28,6 +32,7 @@ MenuBarModel::MenuBarModel(
     });
     connect(this, &MenuBarModel::statusChanged, this, &MenuBarModel::toolTipChanged);
     connect(this, &MenuBarModel::enabledChanged, this, &MenuBarModel::toolTipChanged);
+    connect(this, &MenuBarModel::pauseChanged, this, &MenuBarModel::toolTipChanged);
     connect(&m_lastWake, &BoundPreference::valueChanged, this, &MenuBarModel::scheduleNextStatus);
     m_nextStatus.setSingleShot(true);
     m_nextStatus.setTimerType(Qt::VeryCoarseTimer);
@@ -76,6 +81,31 @@ QString MenuBarModel::warmthHueName() const
     return warmthHue(m_warmth.toInteger());
 }
 
+QString MenuBarModel::pausedText() const
+{
+    if (!isEnabled())
+        return QStringLiteral("Paused. I'll pretend I'm fine. 🥲");
+    if (m_pause.isPaused())
+        return u"Paused until " + m_pause.untilText() + u". I'll pretend I'm fine. 🥲";
+    return {};
+}
+
+void MenuBarModel::noteQuietWake(double at, const QString& reason)
+{
+    const QString time
+        = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(at)).toString(QStringLiteral("HH:mm"));
+    m_quietLine = u"Stayed quiet at " + time + u": " + reason;
+    Q_EMIT quietLineChanged();
+}
+
+void MenuBarModel::clearQuietWake()
+{
+    if (m_quietLine.isEmpty())
+        return;
+    m_quietLine.clear();
+    Q_EMIT quietLineChanged();
+}
+
 void MenuBarModel::reloadHistory()
 {
     QList<HistoryEvent> events = m_historyStore.loadHistory();
@@ -107,8 +137,17 @@ void MenuBarModel::panelClosed()
 
 void MenuBarModel::systemWoke()
 {
+    // The pause's timer does not count the time asleep.
+    m_pause.recheck();
     if (m_panelOpen)
         reloadHistory();
+}
+
+QString MenuBarModel::toolTip() const
+{
+    if (isEnabled() && isPaused())
+        return u"Tetherling: Paused until " + m_pause.untilText();
+    return trayToolTip(isEnabled(), status());
 }
 
 void MenuBarModel::scheduleNextStatus()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "memory/BoundPreference.h"
+#include "memory/PauseSchedule.h"
 #include "menubar/HistoryListModel.h"
 #include "menubar/RelationshipStatus.h"
 
@@ -13,10 +14,11 @@ class Clock;
 class MessageHistory;
 class PreferenceStore;
 
-// What the menu-bar panel shows, worked out from the preference store: the master switch, the
-// relationship status from "lastWakeTimestamp", the warmth from "warmthScore", and the ten
-// newest wakes. Bound values follow their keys at once. The history is loaded when the panel
-// opens, when the system wakes and when the stored history changes while the panel is open.
+// What the menu-bar panel shows, worked out from the preference store: the master switch and
+// the pause, why the last wake stayed quiet, the relationship status from "lastWakeTimestamp", the
+// warmth from "warmthScore", and the ten newest wakes. Bound values follow their keys at once. The
+// history is loaded when the panel opens, when the system wakes and when the stored history changes
+// while the panel is open.
 //
 // "How long ago" texts and the status move with the clock only while the panel is open: a
 // 30-second timer runs between panelOpened() and panelClosed() and never otherwise, so a
@@ -40,6 +42,10 @@ class MenuBarModel : public QObject
     Q_PROPERTY(QString warmthHue READ warmthHueName NOTIFY warmthChanged)
     Q_PROPERTY(HistoryListModel* history READ historyModel CONSTANT)
     Q_PROPERTY(int historyCount READ historyCount NOTIFY historyChanged)
+    Q_PROPERTY(bool paused READ isPaused NOTIFY pauseChanged)
+    // The notice under the header while the app keeps quiet; empty while it does not.
+    Q_PROPERTY(QString pausedText READ pausedText NOTIFY pauseChanged)
+    Q_PROPERTY(QString quietLine READ quietLine NOTIFY quietLineChanged)
 
 public:
     static constexpr qsizetype maxRows = 10;
@@ -56,7 +62,7 @@ public:
     // The emoji, a space and the name, as the header reads.
     QString headerText() const;
     QString statusLabelText() const { return statusLabel(status()); }
-    QString toolTip() const { return trayToolTip(isEnabled(), status()); }
+    QString toolTip() const;
     // Whether a timer waits for the status to move on by itself (a closed panel included).
     bool awaitsNextStatus() const { return m_nextStatus.isActive(); }
     QString statusHueName() const { return statusHue(status()); }
@@ -76,6 +82,20 @@ public:
     bool isPanelOpen() const { return m_panelOpen; }
     bool isTicking() const { return m_tick.isActive(); }
 
+    bool isPaused() const { return m_pause.isPaused(); }
+    QString pausedText() const;
+    PauseSchedule& pause() { return m_pause; }
+    Q_INVOKABLE void pauseForAnHour() { m_pause.pauseFor(60); }
+    Q_INVOKABLE void pauseUntilTomorrow() { m_pause.pauseUntilTomorrow(); }
+    Q_INVOKABLE void resume() { m_pause.resume(); }
+
+    // "Stayed quiet at 14:02: do not disturb was on", or empty.
+    QString quietLine() const { return m_quietLine; }
+    // A wake at `at` (seconds since 1970) stayed quiet for `reason` ("do not disturb was on").
+    void noteQuietWake(double at, const QString& reason);
+    // A wake showed a message: the last quiet one is old news.
+    void clearQuietWake();
+
     Q_INVOKABLE void openSettings() { Q_EMIT settingsRequested(); }
     Q_INVOKABLE void checkForUpdates() { Q_EMIT updateCheckRequested(); }
     Q_INVOKABLE void quit() { Q_EMIT quitRequested(); }
@@ -91,6 +111,8 @@ Q_SIGNALS:
     void toolTipChanged();
     void warmthChanged();
     void historyChanged();
+    void pauseChanged();
+    void quietLineChanged();
     void settingsRequested();
     void updateCheckRequested();
     void quitRequested();
@@ -104,6 +126,8 @@ private:
     BoundPreference m_warmth;
     void scheduleNextStatus();
 
+    PauseSchedule m_pause;
+    QString m_quietLine;
     HistoryListModel m_rows;
     QTimer m_tick;
     // Fires once when the status next moves on with time, so the tray's tooltip keeps up

@@ -6,8 +6,9 @@ import Tetherling.MenuBar
 import Tetherling.Style
 
 // The panel that opens from the tray icon: name, mood and switch; paused notice; status and
-// warmth; the latest wakes; the commands. It is as wide as its rows need at the desktop's font
-// (320 at least); when the window is shorter than it would like, the history list gives way.
+// warmth, and why the last wake stayed quiet; the latest wakes; pausing; the commands. It is as
+// wide as its rows need at the desktop's font (320 at least); when the window is shorter than it
+// would like, the history list gives way.
 Pane {
     id: root
     required property MenuBarModel model
@@ -83,8 +84,10 @@ Pane {
 
         EmojiLabel {
             objectName: "pausedLine"
-            visible: !root.model.enabled
-            plainText: "Paused. I'll pretend I'm fine. 🥲"
+            visible: plainText !== ""
+            plainText: root.model.pausedText
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
             font: TextStyle.caption
             color: Theme.secondary(root.palette.windowText)
             Layout.leftMargin: TextStyle.horizontalPadding
@@ -130,6 +133,16 @@ Pane {
                     }
                 }
             }
+            Label {
+                objectName: "quietLine"
+                visible: text !== ""
+                text: root.model.quietLine
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                font: TextStyle.caption
+                color: Theme.secondary(root.palette.windowText)
+            }
         }
 
         Divider {}
@@ -141,6 +154,30 @@ Pane {
         }
 
         Divider {}
+
+        RowLayout {
+            spacing: 12
+            Layout.leftMargin: TextStyle.horizontalPadding
+            Layout.rightMargin: TextStyle.horizontalPadding
+            CommandButton {
+                objectName: "pauseHourButton"
+                visible: !root.model.paused
+                text: "Pause for 1 hour"
+                onClicked: root.model.pauseForAnHour()
+            }
+            CommandButton {
+                objectName: "pauseTomorrowButton"
+                visible: !root.model.paused
+                text: "Pause until tomorrow"
+                onClicked: root.model.pauseUntilTomorrow()
+            }
+            CommandButton {
+                objectName: "resumeButton"
+                visible: root.model.paused
+                text: "Resume"
+                onClicked: root.model.resume()
+            }
+        }
 
         RowLayout {
             spacing: 12

@@ -16,6 +16,9 @@ public:
     // The frontmost application's identifiers, as the desktop spells them. Empty when no
     // application is in front or nothing can be asked (no display server): "none active".
     virtual QStringList frontmostIdentifiers() = 0;
+    // Whether the window in front covers its screen as a full-screen window (a game, a video,
+    // slides). False when no window is in front or nothing can be asked.
+    virtual bool frontmostIsFullScreen() = 0;
 
     // The process's query (made in app/main.cpp). Lives until the process ends.
     static FrontmostApplication& standard();

@@ -15,6 +15,10 @@ SettingsModel::SettingsModel(PreferenceStore& store, LoginItemManager& loginItem
     , m_sensitivity(store, Preferences::sensitivityLevel)
     , m_grace(store, Preferences::gracePeriodMinutes)
     , m_dimOtherScreens(store, Preferences::dimOtherScreens)
+    , m_quietMeeting(store, Preferences::quietWhenMeeting)
+    , m_quietDoNotDisturb(store, Preferences::quietWhenDoNotDisturb)
+    , m_quietFullScreen(store, Preferences::quietWhenFullScreen)
+    , m_quietScreenKeptAwake(store, Preferences::quietWhenScreenKeptAwake)
     , m_links(std::move(links))
     , m_version(std::move(version))
 {
@@ -25,6 +29,9 @@ SettingsModel::SettingsModel(PreferenceStore& store, LoginItemManager& loginItem
     connect(&m_dimOtherScreens, &BoundPreference::valueChanged, this,
         &SettingsModel::dimOtherScreensChanged);
     connect(&m_loginItems, &LoginItemManager::changed, this, &SettingsModel::launchAtLoginChanged);
+    for (const BoundPreference* quiet :
+        {&m_quietMeeting, &m_quietDoNotDisturb, &m_quietFullScreen, &m_quietScreenKeptAwake})
+        connect(quiet, &BoundPreference::valueChanged, this, &SettingsModel::quietSwitchesChanged);
 }
 
 SettingsModel::Links SettingsModel::buildLinks()

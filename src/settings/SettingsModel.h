@@ -10,10 +10,10 @@
 class LoginItemManager;
 class PreferenceStore;
 
-// The settings window's values: the master switch, the trigger level and the grace period,
-// bound to their preference keys; launch at login as the desktop reports it at each read; the
-// About section's version and links. Nothing is kept here: every control writes at once.
-// The store and the manager must outlive the model. Main thread only.
+// The settings window's values: the master switch, the trigger level, the grace period and
+// the "Stay quiet when" switches, bound to their preference keys; launch at login as the desktop
+// reports it at each read; the About section's version and links. Nothing is kept here: every
+// control writes at once. The store and the manager must outlive the model. Main thread only.
 class SettingsModel : public QObject
 {
     Q_OBJECT
@@ -30,6 +30,15 @@ class SettingsModel : public QObject
     Q_PROPERTY(double gracePeriod READ gracePeriod NOTIFY gracePeriodChanged)
     Q_PROPERTY(QString gracePeriodText READ gracePeriodText NOTIFY gracePeriodChanged)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
+    // "Stay quiet when": one switch per reason to keep a wake quiet.
+    Q_PROPERTY(bool quietWhenMeeting READ quietWhenMeeting WRITE setQuietWhenMeeting NOTIFY
+            quietSwitchesChanged)
+    Q_PROPERTY(bool quietWhenDoNotDisturb READ quietWhenDoNotDisturb WRITE setQuietWhenDoNotDisturb
+            NOTIFY quietSwitchesChanged)
+    Q_PROPERTY(bool quietWhenFullScreen READ quietWhenFullScreen WRITE setQuietWhenFullScreen NOTIFY
+            quietSwitchesChanged)
+    Q_PROPERTY(bool quietWhenScreenKeptAwake READ quietWhenScreenKeptAwake WRITE
+            setQuietWhenScreenKeptAwake NOTIFY quietSwitchesChanged)
 
 public:
     static constexpr int minGraceMinutes = 1;
@@ -62,6 +71,14 @@ public:
     double gracePeriod() const;
     QString gracePeriodText() const;
     QString versionText() const;
+    bool quietWhenMeeting() const { return m_quietMeeting.toBool(); }
+    void setQuietWhenMeeting(bool on) { m_quietMeeting.setValue(on); }
+    bool quietWhenDoNotDisturb() const { return m_quietDoNotDisturb.toBool(); }
+    void setQuietWhenDoNotDisturb(bool on) { m_quietDoNotDisturb.setValue(on); }
+    bool quietWhenFullScreen() const { return m_quietFullScreen.toBool(); }
+    void setQuietWhenFullScreen(bool on) { m_quietFullScreen.setValue(on); }
+    bool quietWhenScreenKeptAwake() const { return m_quietScreenKeptAwake.toBool(); }
+    void setQuietWhenScreenKeptAwake(bool on) { m_quietScreenKeptAwake.setValue(on); }
 
     // A slider position: its whole minutes are stored at once.
     Q_INVOKABLE void setGracePeriodFromSlider(double minutes);
@@ -80,6 +97,7 @@ Q_SIGNALS:
     void sensitivityLevelChanged();
     void dimOtherScreensChanged();
     void gracePeriodChanged();
+    void quietSwitchesChanged();
     void openUrlRequested(const QUrl& url);
     void updateCheckRequested();
     void quitRequested();
@@ -90,6 +108,10 @@ private:
     BoundPreference m_sensitivity;
     BoundPreference m_grace;
     BoundPreference m_dimOtherScreens;
+    BoundPreference m_quietMeeting;
+    BoundPreference m_quietDoNotDisturb;
+    BoundPreference m_quietFullScreen;
+    BoundPreference m_quietScreenKeptAwake;
     Links m_links;
     QString m_version;
 };

@@ -6,10 +6,10 @@ import QtQuick.Layouts
 import Tetherling.Settings
 import Tetherling.Style
 
-// The settings window's content: General, Sensitivity and About, every control writing at once.
-// Its implicit size is what the form needs at the desktop's font (400 wide at least); the
-// window takes it, and when the screen is smaller the form scrolls. Tab moves between the
-// controls, each showing a focus mark; Return presses the focused one.
+// The settings window's content: General, Sensitivity, Stay quiet when and About, every control
+// writing at once. Its implicit size is what the form needs at the desktop's font (400 wide at
+// least); the window takes it, and when the screen is smaller the form scrolls. Tab moves
+// between the controls, each showing a focus mark; Return presses the focused one.
 Page {
     id: root
     required property SettingsModel model
@@ -64,6 +64,16 @@ Page {
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         Mark { control: option }
+    }
+
+    // One "Stay quiet when" reason, bound to the model's property of that name.
+    component QuietSwitch: BoundSwitch {
+        id: quiet
+        required property string key
+        objectName: key + "Switch"
+        value: root.model[key]
+        onFlipped: on => root.model[quiet.key] = on
+        Mark { control: quiet }
     }
 
     component LinkButton: AbstractButton {
@@ -186,6 +196,17 @@ Page {
                         onMoved: root.model.setGracePeriodFromSlider(value)
                         Mark { control: graceSlider }
                     }
+                }
+            }
+
+            Section {
+                title: "Stay quiet when"
+                QuietSwitch { key: "quietWhenMeeting"; text: "A meeting app is in front" }
+                QuietSwitch { key: "quietWhenDoNotDisturb"; text: "Do not disturb is on" }
+                QuietSwitch { key: "quietWhenFullScreen"; text: "A window is full screen" }
+                QuietSwitch {
+                    key: "quietWhenScreenKeptAwake"
+                    text: "Another app keeps the screen awake"
                 }
             }
 

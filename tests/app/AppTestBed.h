@@ -13,7 +13,9 @@
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceSchema.h"
 #include "memory/TimestampStore.h"
+#include "platform/DoNotDisturb.h"
 #include "platform/FrontmostApplication.h"
+#include "platform/IdleInhibitors.h"
 
 #include <QHash>
 
@@ -23,8 +25,44 @@
 class FakeFrontmost final : public FrontmostApplication
 {
 public:
-    QStringList frontmostIdentifiers() override { return identifiers; }
+    QStringList frontmostIdentifiers() override
+    {
+        ++asked;
+        return identifiers;
+    }
+    bool frontmostIsFullScreen() override
+    {
+        ++asked;
+        return fullScreen;
+    }
     QStringList identifiers;
+    bool fullScreen = false;
+    int asked = 0;
+};
+
+// A desktop whose do-not-disturb the test switches; counts the questions.
+class FakeDoNotDisturb final : public DoNotDisturb
+{
+public:
+    bool isOn() override
+    {
+        ++asked;
+        return on;
+    }
+    bool on = false;
+    int asked = 0;
+};
+
+class FakeIdleInhibitors final : public IdleInhibitors
+{
+public:
+    bool heldByAnotherProgram() override
+    {
+        ++asked;
+        return held;
+    }
+    bool held = false;
+    int asked = 0;
 };
 
 class RecordingSplash final : public SplashPresenter
@@ -93,8 +131,8 @@ protected:
 
     WakeReaction::Collaborators reactionCollaborators()
     {
-        return {store, history, clock, frontmost, delayedCall, splash, monitor,
-            [this](MessageBracket bracket) { return catalogue.value(bracket); }};
+        return {store, history, clock, frontmost, doNotDisturb, idleInhibitors, delayedCall, splash,
+            monitor, [this](MessageBracket bracket) { return catalogue.value(bracket); }};
     }
 
     // A wake, then the half second after it.
@@ -113,6 +151,8 @@ protected:
     FakeSessionEvents& events = *ownedEvents;
     SleepWakeManager monitor {timestamps, clock, std::move(ownedEvents)};
     FakeFrontmost frontmost;
+    FakeDoNotDisturb doNotDisturb;
+    FakeIdleInhibitors idleInhibitors;
     FakeDelayedCall delayedCall;
     RecordingSplash splash;
     FakeLoginItems loginItems;

@@ -10,52 +10,74 @@ namespace {
 struct ParseCase
 {
     const char* name;
-    QStringList arguments;
-    Command expected;
+    QStringList arguments; // after the program's name
+    Command command;
+    qint64 minutes = 0;
 };
+
+void PrintTo(const ParseCase& parse, std::ostream* out)
+{
+    *out << parse.name;
+}
 
 class CommandLineParse : public testing::TestWithParam<ParseCase>
 {
 };
 
-TEST_P(CommandLineParse, ReadsTheCommand)
+TEST_P(CommandLineParse, ReadsWhatTheUserAskedFor)
 {
-    const CommandLine parsed
+    const CommandLine commandLine
         = CommandLine::parse(QStringList {QStringLiteral("tetherling")} + GetParam().arguments);
-    EXPECT_EQ(parsed.command, GetParam().expected);
-    // Only a usage error carries a message, and it always does.
-    EXPECT_EQ(parsed.error.isEmpty(), GetParam().expected != Command::usageError)
-        << parsed.error.toStdString();
+    EXPECT_EQ(commandLine.command, GetParam().command) << qPrintable(commandLine.error);
+    EXPECT_EQ(commandLine.minutes, GetParam().minutes);
+    EXPECT_EQ(commandLine.error.isEmpty(), GetParam().command != Command::usageError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineParse,
-    testing::Values(ParseCase {"nothing", {}, Command::launch},
-        ParseCase {"settings", {QStringLiteral("--settings")}, Command::settings},
-        ParseCase {"quit", {QStringLiteral("--quit")}, Command::quit},
-        ParseCase {"help", {QStringLiteral("--help")}, Command::help},
-        ParseCase {"shortHelp", {QStringLiteral("-h")}, Command::help},
-        ParseCase {"version", {QStringLiteral("--version")}, Command::version},
+const QString pause = QStringLiteral("--pause");
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineParse,
+    testing::Values(ParseCase {"Nothing", {}, Command::launch},
+        ParseCase {"Settings", {QStringLiteral("--settings")}, Command::settings},
+        ParseCase {"Quit", {QStringLiteral("--quit")}, Command::quit},
+        ParseCase {"Help", {QStringLiteral("--help")}, Command::help},
+        ParseCase {"ShortHelp", {QStringLiteral("-h")}, Command::help},
         // Asking for help or the version never also quits or opens anything.
         ParseCase {
-            "helpBeatsQuit", {QStringLiteral("--quit"), QStringLiteral("--help")}, Command::help},
-        ParseCase {"versionBeatsSettings",
+            "HelpBeatsQuit", {QStringLiteral("--quit"), QStringLiteral("--help")}, Command::help},
+        ParseCase {"VersionBeatsSettings",
             {QStringLiteral("--settings"), QStringLiteral("--version")}, Command::version},
-        ParseCase {"unknownOption", {QStringLiteral("--bogus")}, Command::usageError},
-        ParseCase {"unknownShortOption", {QStringLiteral("-x")}, Command::usageError},
-        ParseCase {"qtsOwnOption", {QStringLiteral("-platform"), QStringLiteral("xcb")},
+        ParseCase {"UnknownShortOption", {QStringLiteral("-x")}, Command::usageError},
+        ParseCase {"QtsOwnOption", {QStringLiteral("-platform"), QStringLiteral("xcb")},
             Command::usageError},
-        ParseCase {"strayArgument", {QStringLiteral("file.txt")}, Command::usageError},
-        ParseCase {"twoCommands", {QStringLiteral("--settings"), QStringLiteral("--quit")},
+        ParseCase {"TwoCommands", {QStringLiteral("--settings"), QStringLiteral("--quit")},
             Command::usageError},
-        ParseCase {"valueForAFlag", {QStringLiteral("--quit=now")}, Command::usageError}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+        ParseCase {"ValueForAFlag", {QStringLiteral("--quit=now")}, Command::usageError},
+        ParseCase {"PauseHalfAnHour", {pause, QStringLiteral("30")}, Command::pause, 30},
+        ParseCase {"PauseWithEquals", {QStringLiteral("--pause=90")}, Command::pause, 90},
+        ParseCase {"PauseAYear", {pause, QStringLiteral("525600")}, Command::pause, 525'600},
+        ParseCase {"PauseBeyondAYear", {pause, QStringLiteral("525601")}, Command::usageError},
+        ParseCase {"PauseZero", {pause, QStringLiteral("0")}, Command::usageError},
+        ParseCase {"PauseNegative", {pause, QStringLiteral("-5")}, Command::usageError},
+        ParseCase {"PauseFraction", {pause, QStringLiteral("1.5")}, Command::usageError},
+        ParseCase {"PauseWords", {pause, QStringLiteral("soon")}, Command::usageError},
+        ParseCase {"PauseWithoutMinutes", {pause}, Command::usageError},
+        ParseCase {"Resume", {QStringLiteral("--resume")}, Command::resume},
+        ParseCase {"PauseAndResume", {pause, QStringLiteral("5"), QStringLiteral("--resume")},
+            Command::usageError},
+        ParseCase {"HelpWinsOverPause", {pause, QStringLiteral("5"), QStringLiteral("--help")},
+            Command::help},
+        ParseCase {"Version", {QStringLiteral("--version")}, Command::version},
+        ParseCase {"UnknownOption", {QStringLiteral("--louder")}, Command::usageError},
+        ParseCase {"StrayArgument", {QStringLiteral("now")}, Command::usageError}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CommandLineText, HelpNamesTheProgramAndEveryOption)
+TEST(CommandLineHelp, NamesTheProgramAndEveryOption)
 {
     const QString help = CommandLine::helpText();
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: tetherling [options]")))
         << help.toStdString();
-    for (const char* option : {"--settings", "--quit", "--help", "--version"})
+    for (const char* option :
+        {"--settings", "--quit", "--pause <MINUTES>", "--resume", "--help", "--version"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     EXPECT_EQ(CommandLine::versionText(), QStringLiteral("tetherling " TETHERLING_VERSION));
 }

@@ -124,6 +124,209 @@ TEST_P(HandleWakeTest, ReactsOnlyWhenEveryRulePasses)
 INSTANTIATE_TEST_SUITE_P(Table, HandleWakeTest, testing::ValuesIn(wakeCases),
     [](const testing::TestParamInfo<WakeCase>& info) { return std::string(info.param.name); });
 
+// --- Quiet while the user is busy -----------------------------------------------------------
+
+using Reason = WakeReaction::QuietReason;
+
+// How a "Stay quiet when" switch is stored.
+enum class Switch { absent, on, off, garbage };
+
+struct QuietCase
+{
+    std::string name;
+    Reason source; // the one source that is asked to be busy
+    bool busy; // false also stands for a source that cannot be asked: it answers "not busy"
+    Switch stored;
+    bool staysQuiet;
+};
+
+void PrintTo(const QuietCase& quiet, std::ostream* out)
+{
+    *out << quiet.name;
+}
+
+std::vector<QuietCase> quietCases()
+{
+    const std::pair<Reason, const char*> sources[]
+        = {{Reason::meetingApp, "Meeting"}, {Reason::fullScreen, "FullScreen"},
+            {Reason::doNotDisturb, "DoNotDisturb"}, {Reason::screenKeptAwake, "ScreenKeptAwake"}};
+    const std::pair<Switch, const char*> switches[] = {{Switch::absent, "SwitchAbsent"},
+        {Switch::on, "SwitchOn"}, {Switch::off, "SwitchOff"}, {Switch::garbage, "SwitchGarbage"}};
+    std::vector<QuietCase> cases;
+    for (const auto& [source, sourceName] : sources) {
+        for (const auto& [stored, switchName] : switches) {
+            for (const bool busy : {true, false}) {
+                cases.push_back({std::string(sourceName) + (busy ? "Busy" : "NotBusy") + switchName,
+                    source, busy, stored, busy && stored != Switch::off});
+            }
+        }
+    }
+    return cases;
+}
+
+const PreferenceKey& switchKey(Reason reason)
+{
+    switch (reason) {
+    case Reason::meetingApp:
+        return Preferences::quietWhenMeeting;
+    case Reason::fullScreen:
+        return Preferences::quietWhenFullScreen;
+    case Reason::doNotDisturb:
+        return Preferences::quietWhenDoNotDisturb;
+    case Reason::screenKeptAwake:
+        break;
+    }
+    return Preferences::quietWhenScreenKeptAwake;
+}
+
+class QuietWakeTest : public WakeReactionTest, public testing::WithParamInterface<QuietCase>
+{
+protected:
+    void makeBusy(Reason reason)
+    {
+        switch (reason) {
+        case Reason::meetingApp:
+            frontmost.identifiers = {u"zoom"_s, u"zoom"_s};
+            break;
+        case Reason::fullScreen:
+            frontmost.fullScreen = true;
+            break;
+        case Reason::doNotDisturb:
+            doNotDisturb.on = true;
+            break;
+        case Reason::screenKeptAwake:
+            idleInhibitors.held = true;
+            break;
+        }
+    }
+};
+
+TEST_P(QuietWakeTest, ABusyUserGetsNoMessageAndNothingIsRecorded)
+{
+    const QuietCase& quiet = GetParam();
+    const QString key = switchKey(quiet.source).name;
+    switch (quiet.stored) {
+    case Switch::absent:
+        break;
+    case Switch::on:
+    case Switch::off:
+        store.setBool(key, quiet.stored == Switch::on);
+        break;
+    case Switch::garbage: // a hand-edited value reads as the default: on
+        store.setValue(key, u"sometimes"_s);
+        break;
+    }
+    if (quiet.busy)
+        makeBusy(quiet.source);
+    QList<std::pair<double, Reason>> quietWakes;
+    QObject::connect(reaction.get(), &WakeReaction::stayedQuiet, [&](double at, Reason reason) {
+        quietWakes.append({at, reason});
+    });
+    int recorded = 0;
+    QObject::connect(reaction.get(), &WakeReaction::messageRecorded, [&] { ++recorded; });
+
+    wakeAndWait(WakeSource::systemSleep, 600);
+
+    EXPECT_EQ(splash.splashes.size(), quiet.staysQuiet ? 0 : 1);
+    EXPECT_EQ(history.loadHistory().size(), quiet.staysQuiet ? 0 : 1);
+    EXPECT_EQ(store.value(Preferences::lastWakeTimestamp.name).has_value(), !quiet.staysQuiet);
+    EXPECT_EQ(recorded, quiet.staysQuiet ? 0 : 1);
+    if (quiet.staysQuiet)
+        EXPECT_EQ(quietWakes, (QList<std::pair<double, Reason>> {{clock.now(), quiet.source}}));
+    else
+        EXPECT_TRUE(quietWakes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuietWakeTest, testing::ValuesIn(quietCases()),
+    [](const testing::TestParamInfo<QuietCase>& info) { return info.param.name; });
+
+TEST_F(WakeReactionTest, TheFirstBusyReasonIsTheOneToldAndLaterSourcesAreNotAsked)
+{
+    frontmost.fullScreen = true;
+    doNotDisturb.on = true;
+    idleInhibitors.held = true;
+    EXPECT_EQ(reaction->quietReason(), Reason::fullScreen);
+    EXPECT_EQ(doNotDisturb.asked, 0);
+    EXPECT_EQ(idleInhibitors.asked, 0);
+
+    store.setBool(Preferences::quietWhenFullScreen.name, false);
+    EXPECT_EQ(reaction->quietReason(), Reason::doNotDisturb);
+    EXPECT_EQ(idleInhibitors.asked, 0);
+
+    // Every switch off: no source is asked at all, so a wake costs no D-Bus call.
+    for (const PreferenceKey* key : {&Preferences::quietWhenMeeting,
+             &Preferences::quietWhenDoNotDisturb, &Preferences::quietWhenScreenKeptAwake})
+        store.setBool(key->name, false);
+    frontmost.asked = doNotDisturb.asked = idleInhibitors.asked = 0;
+    EXPECT_EQ(reaction->quietReason(), std::nullopt);
+    EXPECT_EQ(frontmost.asked + doNotDisturb.asked + idleInhibitors.asked, 0);
+}
+
+TEST_F(WakeReactionTest, QuietReasonsReadAsThePanelSaysThem)
+{
+    EXPECT_EQ(WakeReaction::quietReasonText(Reason::doNotDisturb), u"do not disturb was on");
+    EXPECT_EQ(WakeReaction::quietReasonText(Reason::meetingApp), u"a meeting app was in front");
+    EXPECT_EQ(WakeReaction::quietReasonText(Reason::fullScreen), u"a window was full screen");
+    EXPECT_EQ(WakeReaction::quietReasonText(Reason::screenKeptAwake),
+        u"another app kept the screen awake");
+}
+
+// --- Paused ---------------------------------------------------------------------------------
+
+struct PauseCase
+{
+    const char* name;
+    QJsonValue stored; // numbers are seconds from now; undefined: absent
+    bool reacts;
+};
+
+class PausedWakeTest : public WakeReactionTest, public testing::WithParamInterface<PauseCase>
+{
+};
+
+TEST_P(PausedWakeTest, APauseStillAheadIsTheSwitchOff)
+{
+    const QJsonValue& stored = GetParam().stored;
+    if (stored.isDouble())
+        store.setDouble(Preferences::pausedUntil.name, clock.now() + stored.toDouble());
+    else if (!stored.isUndefined())
+        store.setValue(Preferences::pausedUntil.name, stored);
+    store.recordReads = true;
+
+    wakeAndWait(WakeSource::systemSleep, 600);
+    store.recordReads = false;
+
+    EXPECT_EQ(splash.splashes.size(), GetParam().reacts ? 1 : 0);
+    EXPECT_EQ(history.loadHistory().size(), GetParam().reacts ? 1 : 0);
+    if (!GetParam().reacts) {
+        // The switch and the pause, and nothing after them.
+        EXPECT_EQ(store.reads.value(0), Preferences::tetherlingEnabled.name);
+        for (const QString& key : std::as_const(store.reads))
+            EXPECT_TRUE(
+                key == Preferences::tetherlingEnabled.name || key == Preferences::pausedUntil.name)
+                << key.toStdString();
+        EXPECT_EQ(frontmost.asked + doNotDisturb.asked + idleInhibitors.asked, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PausedWakeTest,
+    testing::Values(PauseCase {"Absent", QJsonValue(QJsonValue::Undefined), true},
+        PauseCase {"AnHourAhead", 3600.0, false}, PauseCase {"ASecondAgo", -1.0, true},
+        PauseCase {"Garbage", u"until I say so"_s, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WakeReactionTest, APauseOutlivesARestartAndEndsByItself)
+{
+    PauseSchedule(store, clock).pauseFor(60);
+    reaction = std::make_unique<WakeReaction>(reactionCollaborators()); // a restart
+    wakeAndWait(WakeSource::systemSleep, 600);
+    EXPECT_TRUE(splash.splashes.isEmpty());
+
+    clock.advance(3600);
+    wakeAndWait(WakeSource::systemSleep, 600);
+    EXPECT_EQ(splash.splashes.size(), 1);
+}
+
 TEST_F(WakeReactionTest, SwitchOffReadsNothingElse)
 {
     store.setBool(Preferences::tetherlingEnabled.name, false);

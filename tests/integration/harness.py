@@ -145,8 +145,9 @@ class Session:
             wait_until(lambda: self.inhibitors(), timeout=5)
         return self.app
 
-    def run_second_instance(self):
-        return subprocess.run([self.binary], env=self.env, capture_output=True, timeout=20)
+    def run_second_instance(self, *arguments):
+        return subprocess.run([self.binary, *arguments], env=self.env, capture_output=True,
+                              timeout=20, text=True)
 
     def stop_app(self):
         if self.app and self.app.poll() is None:
@@ -268,6 +269,34 @@ class Session:
         item.Activate(dbus.Int32(WIDTH - 40), dbus.Int32(10),
                       dbus_interface="org.kde.StatusNotifierItem")
         return True
+
+    def tray_tooltip(self):
+        """The tray icon's tooltip, title and text joined."""
+        if self.tray_item() is None:
+            return ""
+        _, _, title, text = self.tray_property("ToolTip")
+        return " ".join(part for part in (str(title), str(text)) if part)
+
+    def start_notification_server(self, inhibited):
+        """A mock notification server whose `Inhibited` property is do-not-disturb (KDE's)."""
+        name = "org.freedesktop.Notifications"
+        self._spawn(["/usr/bin/python3", "-m", "dbusmock", name, "/org/freedesktop/Notifications",
+                     name])
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        wait_until(lambda: bus.name_has_owner(name))
+        server = bus.get_object(name, "/org/freedesktop/Notifications")
+        dbus.Interface(server, "org.freedesktop.DBus.Mock").AddProperty(
+            name, "Inhibited", dbus.Boolean(inhibited))
+
+    def window_height(self, name):
+        """The height of the first visible window titled `name`, or None."""
+        ids = self.windows_named(name)
+        if not ids:
+            return None
+        result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[0]], env=self.env,
+                                capture_output=True, text=True, timeout=10)
+        values = dict(line.split("=", 1) for line in result.stdout.split() if "=" in line)
+        return int(values["HEIGHT"]) if "HEIGHT" in values else None
 
     # ----- the preference file -----
 

@@ -107,7 +107,9 @@ class DesktopRoad:
         self.assertTrue(wait_until(lambda: self.session.preferences().get("onboardingCompleted")),
                         "a click on each page's button goes through the onboarding")
 
-        # A wake message over the same full-screen window; a reply moves the warmth.
+        # A wake message over the same full-screen window; a reply moves the warmth. Quiet
+        # times would keep it away from a full-screen window, so that switch is off here.
+        self.session.update_preferences(quietWhenFullScreen=False)
         time.sleep(1)
         self.absence(THREE_HOURS)
         self.check("cover", self.wait_for_cover("overlay"),

@@ -171,6 +171,76 @@ class EndToEnd(SessionCase):
         self.absence(THREE_HOURS)
         self.assert_nothing_happens(before)
 
+    def test_a_wake_during_do_not_disturb_records_nothing_and_the_panel_says_why(self):
+        self.session.start_tray_host()
+        self.session.start_notification_server(inhibited=True)
+        self.complete_setup()
+        self.assertTrue(self.session.activate_tray_icon(), "the tray icon is there")
+        self.assertTrue(wait_until(lambda: self.session.window_height("Tetherling")), "panel opens")
+        plain = self.session.window_height("Tetherling")
+        self.session.key("Escape")
+        self.assertTrue(wait_until(lambda: not self.session.windows_named("Tetherling")))
+
+        before = self.session.preferences()
+        self.absence(THREE_HOURS)
+        self.assert_nothing_happens(before)
+
+        # The panel has grown by the line that says why it stayed quiet.
+        self.assertTrue(self.session.activate_tray_icon())
+        self.assertTrue(wait_until(lambda: (self.session.window_height("Tetherling") or 0) > plain),
+                        f"the panel is taller than {plain} with the quiet line")
+        self.session.screenshot("/tmp/e2e-quiet-panel.png")
+
+    def test_a_pause_from_the_command_line_reaches_the_running_instance(self):
+        self.session.install_icons()
+        self.session.start_tray_host()
+        self.complete_setup(warmthScore=0)
+        self.assertTrue(wait_until(lambda: self.session.tray_tooltip().startswith("Tetherling")))
+        self.assertNotIn("Paused", self.session.tray_tooltip())
+        for wrong in (["--pause"], ["--pause", "0"], ["--pause", "soon"], ["--pause", "-5"]):
+            result = self.session.run_second_instance(*wrong)
+            self.assertEqual(result.returncode, 2, f"{wrong}: {result.stderr}")
+        self.assertNotIn("pausedUntil", self.session.preferences())
+
+        result = self.session.run_second_instance("--pause", "30")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        paused = wait_until(lambda: self.session.preferences().get("pausedUntil"))
+        self.assertAlmostEqual(paused, time.time() + 1800, delta=10)
+        self.assertTrue(wait_until(lambda: "Paused until" in self.session.tray_tooltip()),
+                        self.session.tray_tooltip())
+        self.assertEqual(str(self.session.tray_property("IconName")),
+                         "org.tetherling.Tetherling-off-symbolic", "paused looks switched off")
+        self.assertEqual(self.session.windows_named("Settings"), [], "a pause opens nothing")
+
+        before = self.session.preferences()
+        self.absence(THREE_HOURS)
+        self.assert_nothing_happens(before)
+
+        # Still paused after a restart.
+        self.session.stop_app()
+        self.session.start_app()
+        time.sleep(2.5)
+        before = self.session.preferences()
+        self.absence(THREE_HOURS)
+        self.assert_nothing_happens(before)
+
+        result = self.session.run_second_instance("--resume")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(wait_until(lambda: "pausedUntil" not in self.session.preferences()))
+        self.assertTrue(wait_until(lambda: "Paused" not in self.session.tray_tooltip()))
+        self.assertEqual(str(self.session.tray_property("IconName")),
+                         "org.tetherling.Tetherling-symbolic")
+        time.sleep(2.5)
+        self.absence(THREE_HOURS)
+        self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM), "resumed")
+
+        # With none running, the pause waits in the file for the next start.
+        self.session.stop_app()
+        result = self.session.run_second_instance("--pause", "10")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertAlmostEqual(self.session.preferences().get("pausedUntil", 0), time.time() + 600,
+                               delta=10)
+
     def test_an_overlay_left_alone_goes_after_thirty_seconds(self):
         self.complete_setup(warmthScore=0)
         self.absence(THREE_HOURS)

@@ -9,6 +9,7 @@
 #include "menubar/MenuBarPanel.h"
 #include "support/QmlView.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QPointer>
 #include <QQmlEngineExtensionPlugin>
@@ -195,6 +196,68 @@ TEST_F(MenuBarView, SaysOnceWhileTheSettingsCannotBeSaved)
     EXPECT_EQ(panel.text("cannotSaveLine"), QStringLiteral("Tetherling can't save its settings"));
     store.setCanSave(true);
     EXPECT_FALSE(panel.shown("cannotSaveLine"));
+}
+
+TEST_F(MenuBarView, PauseCommandsPauseResumeAndTheNoticeSaysUntilWhen)
+{
+    ASSERT_TRUE(panel.open());
+    const auto click = [&](const char* name) {
+        QQuickItem* button = panel.item(name);
+        ASSERT_TRUE(button->isVisible()) << name;
+        QTest::mouseClick(panel.view.get(), Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    };
+    const auto localTime = [](double at) {
+        return QDateTime::fromSecsSinceEpoch(qint64(at)).toString(QStringLiteral("HH:mm"));
+    };
+    EXPECT_FALSE(panel.shown("pausedLine"));
+    EXPECT_FALSE(panel.shown("resumeButton"));
+
+    click("pauseHourButton");
+    const double end = panel.clock.now() + 3600;
+    EXPECT_EQ(store.value(QStringLiteral("pausedUntil")), QJsonValue(end));
+    EXPECT_TRUE(panel.shown("pausedLine"));
+    EXPECT_EQ(panel.item("pausedLine")->property("plainText").toString(),
+        u"Paused until " + localTime(end)
+            + QString::fromUtf8(". I'll pretend I'm fine. \U0001F972"));
+    EXPECT_FALSE(panel.shown("pauseHourButton"));
+
+    click("resumeButton");
+    EXPECT_EQ(store.value(QStringLiteral("pausedUntil")), std::nullopt);
+    EXPECT_FALSE(panel.shown("pausedLine"));
+
+    click("pauseTomorrowButton");
+    EXPECT_EQ(store.value(QStringLiteral("pausedUntil")),
+        QJsonValue(panel.model.pause().tomorrowMorning(panel.clock.now())));
+    EXPECT_TRUE(panel.item("pausedLine")
+                    ->property("plainText")
+                    .toString()
+                    .startsWith(u"Paused until tomorrow 06:00."));
+
+    // The master switch off says the plain notice, paused or not.
+    store.setBool(QStringLiteral("tetherlingEnabled"), false);
+    EXPECT_EQ(panel.item("pausedLine")->property("plainText").toString(),
+        QString::fromUtf8("Paused. I'll pretend I'm fine. \U0001F972"));
+}
+
+TEST_F(MenuBarView, TheLastQuietWakeIsSaidUnderTheStatusUntilAMessageShows)
+{
+    ASSERT_TRUE(panel.open());
+    EXPECT_FALSE(panel.shown("quietLine"));
+    const double at = panel.clock.now() - 120;
+    panel.model.noteQuietWake(at, QStringLiteral("do not disturb was on"));
+    EXPECT_TRUE(panel.shown("quietLine"));
+    EXPECT_EQ(panel.text("quietLine"),
+        u"Stayed quiet at "
+            + QDateTime::fromSecsSinceEpoch(qint64(at)).toString(QStringLiteral("HH:mm"))
+            + u": do not disturb was on");
+    const auto top = [&](const char* name) { return panel.item(name)->mapToScene({0, 0}).y(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return top("quietLine") > top("statusLabel") && top("quietLine") < top("historyRows");
+    }));
+
+    panel.model.clearQuietWake();
+    EXPECT_FALSE(panel.shown("quietLine"));
 }
 
 TEST_F(MenuBarView, HistoryReloadsOnOpenAndOnWakeOnlyWhileOpen)

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QtMath>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -46,7 +47,25 @@ protected:
         QQuickItem* target = item(name);
         // The form may still be settling its layout on the first frames.
         EXPECT_TRUE(QTest::qWaitFor([&] { return target->width() > 0 && target->isVisible(); }));
+        scrollIntoView(target);
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre(target));
+    }
+    // The form scrolls; a user scrolls down to what lies below the window's edge.
+    void scrollIntoView(QQuickItem* target)
+    {
+        QQuickItem* flickable = target->parentItem();
+        while (flickable && !flickable->inherits("QQuickFlickable"))
+            flickable = flickable->parentItem();
+        if (!flickable)
+            return;
+        auto* content = qvariant_cast<QQuickItem*>(flickable->property("contentItem"));
+        const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
+        const qreal shown = flickable->property("contentY").toReal();
+        if (top >= shown && top + target->height() <= shown + flickable->height())
+            return;
+        const qreal furthest = flickable->property("contentHeight").toReal() - flickable->height();
+        flickable->setProperty("contentY", std::clamp(top - 16, 0.0, std::max(furthest, 0.0)));
+        QCoreApplication::processEvents();
     }
     // Drags the slider's handle from where it is to `x` in the window, in small steps.
     void dragSliderTo(int x)
@@ -116,6 +135,31 @@ TEST_F(SettingsView, ControlsWriteTheirKeysAtOnce)
     EXPECT_TRUE(checked("enabledSwitch"));
     store.setBool(QStringLiteral("dimOtherScreens"), false);
     EXPECT_FALSE(checked("dimOtherScreensSwitch"));
+}
+
+TEST_F(SettingsView, StayQuietSwitchesStartOnAndEachWritesItsOwnKey)
+{
+    ASSERT_TRUE(open());
+    const std::pair<const char*, const char*> switches[] = {
+        {"quietWhenMeeting", "A meeting app is in front"},
+        {"quietWhenDoNotDisturb", "Do not disturb is on"},
+        {"quietWhenFullScreen", "A window is full screen"},
+        {"quietWhenScreenKeptAwake", "Another app keeps the screen awake"},
+    };
+    for (const auto& [key, label] : switches) {
+        const QByteArray name = QByteArray(key) + QByteArray("Switch");
+        EXPECT_TRUE(checked(name.constData())) << key;
+        EXPECT_EQ(text(name.constData()), QString::fromUtf8(label));
+    }
+    for (const auto& [key, label] : switches) {
+        click(QByteArray(QByteArray(key) + "Switch").constData());
+        EXPECT_EQ(store.value(QString::fromUtf8(key)), QJsonValue(false)) << key;
+    }
+    EXPECT_EQ(store.value(QStringLiteral("tetherlingEnabled")), std::nullopt);
+
+    // Written by another program: shown at once.
+    store.setBool(QStringLiteral("quietWhenFullScreen"), true);
+    EXPECT_TRUE(checked("quietWhenFullScreenSwitch"));
 }
 
 TEST_F(SettingsView, SliderStoresWholeMinutesFromOneToFifteen)

@@ -75,7 +75,18 @@ bool PrivateSessionBuses::startDaemon(Bus bus)
     if (!process->waitForStarted(3000))
         return false;
     m_processes.push_back(std::move(process));
-    return eventually([&] { return QFileInfo::exists(socket); }, 5000);
+    // The socket appears a moment before the daemon answers on it, and a named connection that
+    // failed once stays failed: wait until a throwaway connection gets through.
+    return eventually(
+        [&] {
+            if (!QFileInfo::exists(socket))
+                return false;
+            const QString probe = u"probe-"_s + QString::fromUtf8(typeName(bus));
+            const bool connected = QDBusConnection::connectToBus(address(bus), probe).isConnected();
+            QDBusConnection::disconnectFromBus(probe);
+            return connected;
+        },
+        5000);
 }
 
 QDBusConnection PrivateSessionBuses::connect(Bus bus, const QString& name)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/X11FrontmostApplication.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -18,13 +20,21 @@ using XcbReply = std::unique_ptr<T, FreeDeleter>;
 XcbReply<xcb_get_property_reply_t> property(
     xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom, xcb_atom_t type)
 {
-    // 64 words hold any WM_CLASS worth comparing; longer values are cut, not refused.
+    // 64 words hold any WM_CLASS or state list worth comparing; longer values are cut.
     const xcb_get_property_cookie_t cookie
         = xcb_get_property(connection, 0, window, atom, type, 0, 64);
     xcb_generic_error_t* error = nullptr;
     XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, &error));
     std::free(error);
     return reply;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie
+        = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(connection, cookie, nullptr));
+    return atom ? atom->atom : xcb_atom_t {XCB_ATOM_NONE};
 }
 
 } // namespace
@@ -61,6 +71,24 @@ QStringList X11FrontmostApplication::frontmostIdentifiers()
     return identifiers;
 }
 
+bool X11FrontmostApplication::frontmostIsFullScreen()
+{
+    if (!ensureConnected())
+        return false;
+    const xcb_window_t window = activeWindow();
+    if (window == XCB_WINDOW_NONE)
+        return false;
+
+    // The window manager keeps the state on the client's own window, which is the one it
+    // names as active (EWMH), so no walk up the tree is needed.
+    const auto reply = property(m_connection, window, m_stateAtom, XCB_ATOM_ATOM);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(states, states + count, m_fullScreenAtom) != states + count;
+}
+
 bool X11FrontmostApplication::ensureConnected()
 {
     if (m_connection && !xcb_connection_has_error(m_connection))
@@ -83,18 +111,20 @@ bool X11FrontmostApplication::ensureConnected()
         return false;
     }
 
-    static constexpr char atomName[] = "_NET_ACTIVE_WINDOW";
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 0, sizeof(atomName) - 1, atomName);
-    XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(connection, cookie, nullptr));
-    if (!atom) {
+    const xcb_atom_t activeWindowAtom = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t stateAtom = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t fullScreenAtom = internAtom(connection, "_NET_WM_STATE_FULLSCREEN");
+    if (activeWindowAtom == XCB_ATOM_NONE || stateAtom == XCB_ATOM_NONE
+        || fullScreenAtom == XCB_ATOM_NONE) {
         xcb_disconnect(connection);
         return false;
     }
 
     m_connection = connection;
     m_root = screens.data->root;
-    m_activeWindowAtom = atom->atom;
+    m_activeWindowAtom = activeWindowAtom;
+    m_stateAtom = stateAtom;
+    m_fullScreenAtom = fullScreenAtom;
     return true;
 }
 

@@ -10,7 +10,8 @@
 struct xcb_connection_t;
 
 // Asks the X server (or XWayland) for the window named by the root window's
-// _NET_ACTIVE_WINDOW and answers with that window's WM_CLASS instance and class. Has its own
+// _NET_ACTIVE_WINDOW and answers with that window's WM_CLASS instance and class, or whether its
+// _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN. Has its own
 // connection, opened on first use and opened again if the server drops it, so it needs no Qt
 // GUI module. With no X server to ask, nothing is frontmost.
 class X11FrontmostApplication final : public FrontmostApplication
@@ -24,6 +25,7 @@ public:
     X11FrontmostApplication& operator=(const X11FrontmostApplication&) = delete;
 
     QStringList frontmostIdentifiers() override;
+    bool frontmostIsFullScreen() override;
 
 private:
     bool ensureConnected();
@@ -34,4 +36,6 @@ private:
     xcb_connection_t* m_connection = nullptr;
     std::uint32_t m_root = 0;
     std::uint32_t m_activeWindowAtom = 0;
+    std::uint32_t m_stateAtom = 0;
+    std::uint32_t m_fullScreenAtom = 0;
 };
