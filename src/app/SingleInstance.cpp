@@ -9,7 +9,6 @@
 #include <QDBusVariant>
 
 #include <optional>
-
 #include <utility>
 
 namespace {

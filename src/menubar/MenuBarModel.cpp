@@ -5,8 +5,9 @@
 #include "memory/MessageHistory.h"
 #include "memory/PreferenceStore.h"
 
-#include <cmath>
 #include <QDateTime>
+
+#include <cmath>
 
 MenuBarModel::MenuBarModel(
     PreferenceStore& store, MessageHistory& history, const Clock& clock, QObject* parent)
