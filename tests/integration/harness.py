@@ -173,6 +173,16 @@ class Session:
                                [dbus.Boolean(going_to_sleep)],
                                dbus_interface="org.freedesktop.DBus.Mock")
 
+    def absence(self, seconds):
+        """A suspend of `seconds`, without waiting for it: the stored sleep time is moved back."""
+        self.prepare_for_sleep(True)
+        # The app lets go of its sleep inhibitor once it has written the sleep time.
+        if not wait_until(lambda: not self.inhibitors()):
+            raise AssertionError("the app lets sleep go")
+        self.update_preferences(lastSleepTimestamp=time.time() - seconds)
+        time.sleep(0.3)  # the app picks up the edited file
+        self.prepare_for_sleep(False)
+
     def set_locked(self, locked):
         session = self.system_bus.get_object("org.freedesktop.login1",
                                              "/org/freedesktop/login1/session/c1")

@@ -75,13 +75,6 @@ class DesktopRoad:
         else:
             self.assertTrue(works, message)
 
-    def absence(self, seconds):
-        self.session.prepare_for_sleep(True)
-        self.assertTrue(wait_until(lambda: not self.session.inhibitors()), "the app lets sleep go")
-        self.session.update_preferences(lastSleepTimestamp=time.time() - seconds)
-        time.sleep(0.3)  # the app picks up the edited file
-        self.session.prepare_for_sleep(False)
-
     def click_lowest_button(self, which):
         screen = self.session.screenshot()
         y, runs = button_row(screen, screen.pixel(WIDTH - 5, HEIGHT - 100))
@@ -117,7 +110,7 @@ class DesktopRoad:
         # times would keep it away from a full-screen window, so that switch is off here.
         self.session.update_preferences(quietWhenFullScreen=False)
         time.sleep(1)
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         self.check("cover", self.wait_for_cover("overlay"),
                    "the wake message covers the full-screen window and the bar")
         self.session.type_text("again")

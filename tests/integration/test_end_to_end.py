@@ -81,15 +81,6 @@ class SessionCase(unittest.TestCase):
         self.session.start_app()
         self.assertTrue(self.wait_for_no_overlay(), "no overlay at a normal start")
 
-    def absence(self, seconds):
-        """A suspend of `seconds`, without waiting for it: the stored sleep time is moved back."""
-        self.session.prepare_for_sleep(True)
-        # The app lets go of its sleep inhibitor once it has written the sleep time.
-        self.assertTrue(wait_until(lambda: not self.session.inhibitors()), "the app lets sleep go")
-        self.session.update_preferences(lastSleepTimestamp=time.time() - seconds)
-        time.sleep(0.3)  # the app picks up the edited file
-        self.session.prepare_for_sleep(False)
-
     def assert_nothing_happens(self, before):
         time.sleep(1.5)
         self.assertEqual(self.overlay_colors(), (BLACK, BLACK), "no overlay")
@@ -129,7 +120,7 @@ class EndToEnd(SessionCase):
 
     def test_one_absence_shows_a_message_and_a_reply_moves_the_warmth(self):
         self.complete_setup(warmthScore=5)
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         woke = time.time()
         self.assertTrue(self.wait_for_overlay(GETTING_NEEDY_WARM_TOP, GETTING_NEEDY_WARM_BOTTOM),
                         "the overlay is up in the warm colours of a few hours")
@@ -155,20 +146,20 @@ class EndToEnd(SessionCase):
     def test_wakes_that_do_not_qualify_leave_no_trace(self):
         self.complete_setup()
         before = self.session.preferences()
-        self.absence(120)  # shorter than the 5-minute grace period
+        self.session.absence(120)  # shorter than the 5-minute grace period
         self.assert_nothing_happens(before)
 
         self.session.update_preferences(tetherlingEnabled=False)
         time.sleep(2.5)  # past the monitor's merge window
         before = self.session.preferences()
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         self.assert_nothing_happens(before)
 
         self.session.update_preferences(tetherlingEnabled=True)
         self.session.spawn_window("zoom")
         time.sleep(2.5)
         before = self.session.preferences()
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         self.assert_nothing_happens(before)
 
     def test_a_wake_during_do_not_disturb_records_nothing_and_the_panel_says_why(self):
@@ -182,7 +173,7 @@ class EndToEnd(SessionCase):
         self.assertTrue(wait_until(lambda: not self.session.windows_named("Tetherling")))
 
         before = self.session.preferences()
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         self.assert_nothing_happens(before)
 
         # The panel has grown by the line that says why it stayed quiet.
@@ -213,7 +204,7 @@ class EndToEnd(SessionCase):
         self.assertEqual(self.session.windows_named("Settings"), [], "a pause opens nothing")
 
         before = self.session.preferences()
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         self.assert_nothing_happens(before)
 
         # Still paused after a restart.
@@ -221,7 +212,7 @@ class EndToEnd(SessionCase):
         self.session.start_app()
         time.sleep(2.5)
         before = self.session.preferences()
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         self.assert_nothing_happens(before)
 
         result = self.session.run_second_instance("--resume")
@@ -231,7 +222,7 @@ class EndToEnd(SessionCase):
         self.assertEqual(str(self.session.tray_property("IconName")),
                          "org.tetherling.Tetherling-symbolic")
         time.sleep(2.5)
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM), "resumed")
 
         # With none running, the pause waits in the file for the next start.
@@ -243,7 +234,7 @@ class EndToEnd(SessionCase):
 
     def test_an_overlay_left_alone_goes_after_thirty_seconds(self):
         self.complete_setup(warmthScore=0)
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM))
         time.sleep(27)
         self.assertTrue(close_to(self.overlay_colors()[0], NEUTRAL_TOP), "still up before 30 s")
@@ -254,7 +245,7 @@ class EndToEnd(SessionCase):
         self.complete_setup(warmthScore=0)
         self.session.set_locked(True)
         time.sleep(0.5)
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         self.assertTrue(wait_until(lambda: self.session.history(), timeout=5), "the wake is recorded")
         time.sleep(1.5)
         self.assertEqual(self.overlay_colors(), (BLACK, BLACK), "nothing behind the lock screen")
@@ -295,7 +286,7 @@ class Accessible(SessionCase):
         self.assertIn("Tetherling: Off", str(self.session.tray_property("ToolTip")))
 
     def reply_by_keyboard(self, keys, warmth_after):
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         before = self.session.active_window()
         self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM))
         self.assertEqual(self.session.active_window(), before, "the overlay took no focus")
@@ -338,7 +329,7 @@ class Accessible(SessionCase):
 
         session.update_preferences(warmthScore=0)
         time.sleep(0.5)
-        self.absence(THREE_HOURS)
+        self.session.absence(THREE_HOURS)
         self.assertTrue(self.wait_for_overlay(NEUTRAL_TOP, NEUTRAL_BOTTOM))
         message = wait_until(lambda: session.history() and session.history()[0]["message"])
         self.assertTrue(shows("label", " ".join(message.split())), session.accessible_objects())

@@ -4,21 +4,10 @@
 # saver. Qt Core, D-Bus, libwayland-client and xcb; no Qt GUI.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TETHERLING_XCB_SCREENSAVER REQUIRED IMPORTED_TARGET xcb xcb-screensaver)
-pkg_check_modules(TETHERLING_WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
-find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
-find_package(PlasmaWaylandProtocols REQUIRED)
-
-set(display_power_protocols)
-foreach(protocol ${CMAKE_CURRENT_LIST_DIR}/protocols/wlr-output-power-management-unstable-v1.xml
-        ${PLASMA_WAYLAND_PROTOCOLS_DIR}/dpms.xml)
-    get_filename_component(name ${protocol} NAME_WE)
-    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name})
-    add_custom_command(OUTPUT ${generated}-client-protocol.h ${generated}-protocol.c
-        COMMAND ${WAYLAND_SCANNER} client-header ${protocol} ${generated}-client-protocol.h
-        COMMAND ${WAYLAND_SCANNER} private-code ${protocol} ${generated}-protocol.c
-        DEPENDS ${protocol})
-    list(APPEND display_power_protocols ${generated}-client-protocol.h ${generated}-protocol.c)
-endforeach()
+include(${PROJECT_SOURCE_DIR}/cmake/TetherlingWaylandProtocols.cmake)
+tetherling_wayland_client_protocols(display_power_protocols
+    ${CMAKE_CURRENT_LIST_DIR}/protocols/wlr-output-power-management-unstable-v1.xml
+    ${PLASMA_WAYLAND_PROTOCOLS_DIR}/dpms.xml)
 
 add_library(tetherling_session_linux STATIC
     DBusCall.h DBusCall.cpp
